@@ -1,0 +1,57 @@
+#include "client/net/net_frame.h"
+#include "client/net/wire/client_messages.h"
+#include "client/shell/game.h"
+#include "client/shell/player_control.h"
+#include "platform/text.h"
+
+namespace net {
+
+namespace {
+
+constexpr int kKeepAliveInterval = 3000;
+
+void SendKeepAlive(Game& game, int now) {
+  auto& pacing = game.shell.net;
+  auto& stream = *game.net.udpStream;
+  wire::WriteKeepAlive(stream.Out(), {pacing.netSequence});
+  stream.Send(game.net.serverAddress, game.net.serverPort);
+  pacing.netSequence += 1;
+  if (shell::Player* local = game.players.Local()) local->lastPing = now;
+  pacing.lastKeepAlive = now;
+}
+
+void SendPosition(Game& game, const shell::Player& local) {
+  auto& pacing = game.shell.net;
+  auto& camera = game.shell.camera;
+  auto& stream = *game.net.udpStream;
+  wire::PositionUpdate update;
+  update.sendId = pacing.netSequence;
+  update.x = platform::Truncate(local.x - float(camera.OffsetX));
+  update.y = platform::Truncate(local.y - float(camera.OffsetY));
+  update.frame = local.frame & 255;
+  update.motion = shell::MotionCode(game) & 255;
+  wire::WritePosition(stream.Out(), update);
+  stream.Send(game.net.serverAddress, game.net.serverPort);
+  pacing.netSequence += 1;
+  pacing.positionUnanswered = 1;
+}
+
+}  // namespace
+
+void SendKeepAliveAndPosition(Game& game) {
+  if (!game.net.udpStream) return;
+  auto& pacing = game.shell.net;
+  const int now = game.Clock();
+  if (now >= pacing.lastKeepAlive + kKeepAliveInterval) SendKeepAlive(game, now);
+  if (now >= pacing.lastPositionSend + pacing.positionInterval) {
+    // One unanswered update skips one send, so a slow server is not flooded.
+    if (pacing.positionUnanswered == 1) {
+      pacing.positionUnanswered = 0;
+    } else if (const shell::Player* local = game.players.Local()) {
+      SendPosition(game, *local);
+    }
+    pacing.lastPositionSend = now;
+  }
+}
+
+}  // namespace net

@@ -1,0 +1,14 @@
+#include "client/net/message_log.h"
+
+#include "client/shell/game.h"
+
+namespace net {
+
+void AddMessage(Game& game, const std::string& text) {
+  auto& log = game.net.messageLog;
+  for (size_t i = log.size() - 1; i > 0; --i) log[i] = std::move(log[i - 1]);
+  log[0] = text;
+  if (auto& window = game.ui.windows[ui::kMessageLogSlot]) window->widgetStates[0] = 0;
+}
+
+}  // namespace net

@@ -1,0 +1,18 @@
+// Network behaviour the frame already calls at its place but that is not built yet:
+// incoming dispatch, reliable resends, chat and the network log. Each arrives with
+// its own feature and replaces its entry here.
+
+#include "client/net/net_frame.h"
+#include "client/shell/game.h"
+
+namespace net {
+
+void DispatchIncoming(Game&) {}
+
+void ResendPending(Game&) {}
+
+void SendChat(Game&, const std::string&) {}
+
+void NetLog(Game&, const std::string&) {}
+
+}  // namespace net

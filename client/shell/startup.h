@@ -1,0 +1,24 @@
+#pragma once
+
+struct Game;
+
+namespace shell {
+
+// Reads the settings, opens the window, loads sounds, music and images, runs the
+// title screen until the welcome window closes, and loads the first map. Runs
+// once; false when the window cannot be opened.
+bool Startup(Game& game);
+
+// The title screen's loop, until the welcome window (slot 11) is empty.
+void RunTitleScreen(Game& game);
+// Appends a title asteroid; `x` is its starting x.
+void AddTitleAsteroid(Game& game, int x);
+
+void LoadSounds(Game& game);
+void StartMusic(Game& game);
+void LoadTitleImages(Game& game);
+void LoadTitleAnimation(Game& game);
+void ReleaseTitleImages(Game& game);
+void LoadGameImages(Game& game);
+
+}  // namespace shell

@@ -1,0 +1,274 @@
+#include "client/world/map_file.h"
+
+#include <utility>
+
+#include "platform/stream.h"
+
+namespace world {
+
+namespace {
+
+constexpr size_t kIntBytes = 4;
+
+// Walks the bytes with the platform reader, checking before every read that the
+// value is all there: the reader itself would quietly pad a short file with zeros.
+class MapReader {
+ public:
+  explicit MapReader(const std::vector<uint8_t>& bytes) : reader_(bytes) {}
+
+  size_t Offset() const { return reader_.Position(); }
+  bool AtEnd() const { return reader_.AtEnd(); }
+  bool Has(size_t count) const { return reader_.Remaining() >= count; }
+  int32_t Int() { return reader_.ReadInt(); }
+  int Byte() { return reader_.ReadByte(); }
+
+  // A line must end with CR LF and hold no other CR, LF or zero byte; otherwise the
+  // reason is returned and nothing is consumed.
+  std::optional<std::string> LineFault() const {
+    const std::vector<uint8_t>& bytes = reader_.Bytes();
+    for (size_t i = reader_.Position(); i < bytes.size(); ++i) {
+      uint8_t byte = bytes[i];
+      if (byte == 0) return "holds a zero byte at byte offset " + std::to_string(i);
+      if (byte == '\n') {
+        if (i == reader_.Position() || bytes[i - 1] != '\r')
+          return "ends with a bare line feed at byte offset " + std::to_string(i) + " (CR LF expected)";
+        return std::nullopt;
+      }
+      if (byte == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))
+        return "holds a carriage return without a line feed at byte offset " + std::to_string(i);
+    }
+    return "has no line end before the end of the file";
+  }
+  std::string Line() { return reader_.ReadLine(); }
+
+ private:
+  platform::ByteReader reader_;
+};
+
+std::string At(size_t offset) { return "byte offset " + std::to_string(offset); }
+
+std::string RecordAt(size_t index, size_t offset) {
+  return "record " + std::to_string(index + 1) + ", " + At(offset) + ": ";
+}
+
+// File names end up inside "gfx/..." paths, so they may not leave their folder.
+std::optional<std::string> FileNameFault(const std::string& name) {
+  if (!name.empty() && name[0] == '.') return "starts with a dot";
+  for (char c : name) {
+    auto byte = uint8_t(c);
+    if (c == '/' || c == '\\') return "holds a path separator";
+    if (byte < 32 || byte == 127) return "holds a control character";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> TileSetImageFault(const std::string& name) {
+  if (name.size() < 5 || name[name.size() - 4] != '.')
+    return "is not a file name with a four-character extension such as \".png\"";
+  return FileNameFault(name);
+}
+
+// The screens a room covers must lie in the per-screen tables.
+std::optional<std::string> RoomFault(const RoomPayload& room, int x, int y) {
+  if (room.direction != 0 && room.direction != 1)
+    return "room direction " + std::to_string(room.direction) + " is neither 0 (rightwards) nor 1 (leftwards)";
+  if (room.width == 0 || room.height == 0) return std::nullopt;  // marks its screen only
+  int sx = x / kScreenColumns;
+  int sy = y / kScreenRows;
+  int top = sy - room.up;
+  int bottom = top + room.height - 1;
+  int left = room.direction == 0 ? sx : sx - room.width + 1;
+  int right = room.direction == 0 ? sx + room.width - 1 : sx;
+  if (top < 0 || left < 0 || bottom >= kScreenTableSide || right >= kScreenTableSide)
+    return "room of " + std::to_string(room.width) + " x " + std::to_string(room.height) + " screens reaching " +
+           std::to_string(room.up) + " up from screen (" + std::to_string(sx) + ", " + std::to_string(sy) +
+           ") leaves the screen table 0 to " + std::to_string(kScreenTableSide - 1);
+  return std::nullopt;
+}
+
+class Parser {
+ public:
+  explicit Parser(const std::vector<uint8_t>& bytes) : in_(bytes) {}
+
+  MapParseResult Run() {
+    MapParseResult result;
+    if (auto fault = in_.LineFault()) return Fail("line 1 (the tile set image name) " + *fault);
+    map_.tileSetImage = in_.Line();
+    if (auto fault = TileSetImageFault(map_.tileSetImage))
+      return Fail("line 1: the tile set image name \"" + map_.tileSetImage + "\" " + *fault);
+    if (!in_.Has(2 * kIntBytes)) return Fail("the two header values are cut short at " + At(in_.Offset()));
+    map_.header1 = in_.Int();
+    map_.header2 = in_.Int();
+    if (in_.AtEnd()) return Fail("the map holds no cell records (the file ends at " + At(in_.Offset()) + ")");
+    while (!in_.AtEnd()) {
+      if (!ReadRecord()) {
+        MapParseResult refused = Fail(error_);
+        refused.failedRecord = failedRecord_;
+        return refused;
+      }
+    }
+    if (startPoints_ > kMaxStartPoints)
+      return Fail("the map holds " + std::to_string(startPoints_) + " start points, more than " +
+                  std::to_string(kMaxStartPoints));
+    result.map = std::move(map_);
+    return result;
+  }
+
+ private:
+  MapParseResult Fail(std::string message) {
+    MapParseResult result;
+    result.error = std::move(message);
+    return result;
+  }
+
+  bool Refuse(size_t offset, const std::string& why) {
+    error_ = RecordAt(map_.records.size(), offset) + why;
+    failedRecord_ = int(map_.records.size());
+    return false;
+  }
+
+  bool ReadInt(const char* field, int32_t& value) {
+    if (!in_.Has(kIntBytes)) return Refuse(in_.Offset(), std::string("cut short in its ") + field);
+    value = in_.Int();
+    return true;
+  }
+
+  bool ReadByte(const char* field, int& value) {
+    if (!in_.Has(1)) return Refuse(in_.Offset(), std::string("cut short in its ") + field);
+    value = in_.Byte();
+    return true;
+  }
+
+  bool ReadLine(const std::string& field, std::string& value) {
+    if (auto fault = in_.LineFault()) return Refuse(in_.Offset(), field + " " + *fault);
+    value = in_.Line();
+    return true;
+  }
+
+  bool ReadRecord() {
+    MapRecord record;
+    size_t start = in_.Offset();
+    int32_t x = 0, y = 0, value = 0;
+    int layer = 0;
+    if (!ReadInt("x value", x)) return false;
+    if (!ReadInt("y value", y)) return false;
+    if (!ReadByte("layer byte", layer)) return false;
+    if (!ReadInt("cell value", value)) return false;
+    if (x < 0 || x >= kMapColumns)
+      return Refuse(start, "x " + std::to_string(x) + " lies outside 0 to " + std::to_string(kMapColumns - 1));
+    if (y < 0 || y >= kMapRows)
+      return Refuse(start + kIntBytes,
+                    "y " + std::to_string(y) + " lies outside 0 to " + std::to_string(kMapRows - 1));
+    size_t layerAt = start + 2 * kIntBytes;
+    size_t valueAt = layerAt + 1;
+    if (layer != 0 && layer != 1) return Refuse(layerAt, "layer " + std::to_string(layer) + " is neither 0 nor 1");
+    if (value < kOnlineStartMarker) return Refuse(valueAt, "unknown marker code " + std::to_string(value));
+    if (layer == 0 && value < kEmptyCell)
+      return Refuse(valueAt, "marker code " + std::to_string(value) + " on layer 0 (markers belong on layer 1)");
+    record.x = x;
+    record.y = y;
+    record.layer = layer;
+    record.value = value;
+    if (!ReadPayload(record)) return false;
+    map_.records.push_back(std::move(record));
+    return true;
+  }
+
+  bool ReadPayload(MapRecord& record) {
+    switch (record.value) {
+      case kRoomMarker: {
+        RoomPayload& room = record.room;
+        size_t payloadAt = in_.Offset();
+        if (!ReadByte("room width", room.width) || !ReadByte("room height", room.height) ||
+            !ReadByte("room reach upwards", room.up) || !ReadByte("room direction", room.direction))
+          return false;
+        if (auto fault = RoomFault(room, record.x, record.y)) return Refuse(payloadAt, *fault);
+        size_t nameAt = in_.Offset();
+        if (!ReadLine("the room background name", room.background)) return false;
+        if (auto fault = FileNameFault(room.background))
+          return Refuse(nameAt, "the room background name \"" + room.background + "\" " + *fault);
+        return true;
+      }
+      case kEnemyMarker: {
+        size_t frameAt = in_.Offset();
+        if (!ReadByte("enemy frame byte", record.enemyFrame)) return false;
+        if (record.enemyFrame >= kEnemyFrameCount)
+          return Refuse(frameAt, "enemy frame " + std::to_string(record.enemyFrame) + " is not below " +
+                                     std::to_string(kEnemyFrameCount));
+        return true;
+      }
+      case kMessageMarker:
+        for (int i = 0; i < kMessageLineCount; ++i) {
+          if (!ReadLine("message line " + std::to_string(i + 1), record.lines[size_t(i)])) return false;
+        }
+        return true;
+      case kStartMarker:
+      case kOnlineStartMarker:
+        ++startPoints_;
+        return true;
+      default:
+        return true;
+    }
+  }
+
+  MapReader in_;
+  MapFile map_;
+  int startPoints_ = 0;
+  std::string error_;
+  int failedRecord_ = -1;
+};
+
+}  // namespace
+
+bool IsMarker(int32_t value) { return value <= kRoomMarker && value >= kOnlineStartMarker; }
+
+std::string TileSetName(const std::string& tileSetImage) {
+  return tileSetImage.size() >= 4 ? tileSetImage.substr(0, tileSetImage.size() - 4) : std::string();
+}
+
+MapParseResult ParseMap(const std::vector<uint8_t>& bytes) {
+  MapParseResult refused;
+  if (bytes.empty()) {
+    refused.error = "the map file is empty";
+    return refused;
+  }
+  if (bytes.size() > kMaxMapFileBytes) {
+    refused.error = "the map file is " + std::to_string(bytes.size()) + " bytes, more than the " +
+                    std::to_string(kMaxMapFileBytes) + " a map may hold";
+    return refused;
+  }
+  return Parser(bytes).Run();
+}
+
+std::vector<uint8_t> EncodeMap(const MapFile& map) {
+  platform::ByteWriter out;
+  out.WriteLine(map.tileSetImage);
+  out.WriteInt(map.header1);
+  out.WriteInt(map.header2);
+  for (const MapRecord& record : map.records) {
+    out.WriteInt(record.x);
+    out.WriteInt(record.y);
+    out.WriteByte(record.layer);
+    out.WriteInt(record.value);
+    switch (record.value) {
+      case kRoomMarker:
+        out.WriteByte(record.room.width);
+        out.WriteByte(record.room.height);
+        out.WriteByte(record.room.up);
+        out.WriteByte(record.room.direction);
+        out.WriteLine(record.room.background);
+        break;
+      case kEnemyMarker:
+        out.WriteByte(record.enemyFrame);
+        break;
+      case kMessageMarker:
+        for (const std::string& line : record.lines) out.WriteLine(line);
+        break;
+      default:
+        break;
+    }
+  }
+  return out.Bytes();
+}
+
+}  // namespace world

@@ -1,0 +1,110 @@
+#pragma once
+// The .vxm map file: a tile set image name, two header values the game never reads,
+// then cell records, some of them followed by a marker payload. This one codec is
+// shared by the game's map loader and the map tool, so both refuse the same files.
+//
+// Layout (numbers little-endian, lines end with CR LF, one byte per character):
+//   line   tile set image name, e.g. "rock.png"
+//   int32  header1, int32 header2
+//   records to the end of the file, at least one:
+//     int32 x (0 to 520), int32 y (0 to 380), uint8 layer (0 or 1), int32 value,
+//     then the payload of a marker value (layer 1 only):
+//       -2 room:    uint8 W, H, U, D; line background image name (may be empty)
+//       -4 enemy:   uint8 initial image frame
+//       -5 message: four lines
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace world {
+
+// The extent of the cell table and of a screen, in cells.
+constexpr int kMapColumns = 521;
+constexpr int kMapRows = 381;
+constexpr int kScreenColumns = 27;
+constexpr int kScreenRows = 19;
+// The per-screen tables are 100 x 100 screens; a room must fit in them.
+constexpr int kScreenTableSide = 100;
+// Start points of both kinds share one table of this size.
+constexpr int kMaxStartPoints = 32;
+// The enemy image has this many frames; the marker's frame byte picks one of them.
+constexpr int kEnemyFrameCount = 32;
+// A map this large is refused before it is walked: the biggest map the tables can
+// hold, every cell of both layers written once, is a few megabytes.
+constexpr size_t kMaxMapFileBytes = size_t(64) * 1024 * 1024;
+
+// Cell values below 0. Markers are meaningful on layer 1 only.
+constexpr int32_t kEmptyCell = -1;
+constexpr int32_t kRoomMarker = -2;
+constexpr int32_t kStartMarker = -3;
+constexpr int32_t kEnemyMarker = -4;
+constexpr int32_t kMessageMarker = -5;
+constexpr int32_t kAmmoMarker = -6;
+constexpr int32_t kOnlineStartMarker = -7;
+
+constexpr int kMessageLineCount = 4;
+
+// The payload of a room marker.
+struct RoomPayload {
+  int width = 0;      // W, screens
+  int height = 0;     // H, screens
+  int up = 0;         // U, screens the room reaches above the marker's screen
+  int direction = 0;  // D, 0 laid out rightwards from the marker's screen, 1 leftwards
+  std::string background;  // image file name under gfx/misc/backgrounds/, may be empty
+
+  bool operator==(const RoomPayload&) const = default;
+};
+
+// One cell record. Only the payload field of the record's own marker is meaningful;
+// the parser leaves the others at their defaults and the encoder ignores them.
+struct MapRecord {
+  int x = 0;
+  int y = 0;
+  int layer = 0;
+  int32_t value = kEmptyCell;
+  RoomPayload room;                                   // value -2
+  int enemyFrame = 0;                                 // value -4
+  std::array<std::string, kMessageLineCount> lines;   // value -5
+
+  bool operator==(const MapRecord&) const = default;
+};
+
+struct MapFile {
+  std::string tileSetImage;
+  int32_t header1 = 0;
+  int32_t header2 = 0;
+  std::vector<MapRecord> records;
+
+  bool operator==(const MapFile&) const = default;
+};
+
+// Either a map or the reason it was refused, naming the record (counted from 1)
+// and the byte offset where the fault lies.
+struct MapParseResult {
+  std::optional<MapFile> map;
+  std::string error;
+  // The index (from 0) of the refused record; -1 when the fault lies elsewhere.
+  int failedRecord = -1;
+
+  bool Ok() const { return map.has_value(); }
+};
+
+// Reads a whole map file. Strict: every line must end with CR LF (the encoder's form),
+// coordinates, layers, marker codes and payloads must be in range, and a file with no
+// record is refused. Never reads past the bytes; time is linear in their number.
+MapParseResult ParseMap(const std::vector<uint8_t>& bytes);
+
+// Writes the map in file order. A model that ParseMap produced encodes back to the
+// same bytes.
+std::vector<uint8_t> EncodeMap(const MapFile& map);
+
+// True for the marker codes -2 to -7.
+bool IsMarker(int32_t value);
+// The tile set folder name: the image name less its four-character extension.
+std::string TileSetName(const std::string& tileSetImage);
+
+}  // namespace world

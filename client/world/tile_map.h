@@ -1,0 +1,36 @@
+#pragma once
+// The map's cell table: 521 columns, 381 rows, two layers. Layer 0 is the back
+// layer, layer 1 the main layer that everything collides with.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace world {
+
+constexpr int kMapColumns = 521;
+constexpr int kMapRows = 381;
+constexpr int kMapLayers = 2;
+constexpr int kEmptyCell = -1;
+
+class TileMap {
+ public:
+  TileMap() : cells_(size_t(kMapColumns) * kMapRows * kMapLayers, kEmptyCell) {}
+
+  static bool InBounds(int x, int y, int layer) {
+    return x >= 0 && y >= 0 && layer >= 0 && x < kMapColumns && y < kMapRows && layer < kMapLayers;
+  }
+  // Cells outside the map read as empty.
+  int32_t At(int x, int y, int layer) const { return InBounds(x, y, layer) ? cells_[Index(x, y, layer)] : kEmptyCell; }
+  // Writes outside the map are ignored.
+  void Set(int x, int y, int layer, int32_t value) {
+    if (InBounds(x, y, layer)) cells_[Index(x, y, layer)] = value;
+  }
+  void Clear() { std::fill(cells_.begin(), cells_.end(), kEmptyCell); }
+
+ private:
+  static size_t Index(int x, int y, int layer) { return (size_t(x) * kMapRows + size_t(y)) * kMapLayers + size_t(layer); }
+  std::vector<int32_t> cells_;
+};
+
+}  // namespace world

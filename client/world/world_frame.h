@@ -1,0 +1,29 @@
+#pragma once
+// What the frame asks of the world each frame, and the map loading the shell starts.
+
+#include <string>
+
+#include "client/world/anim_tile.h"
+#include "client/world/effect.h"
+#include "client/world/enemy.h"
+#include "client/world/projectile.h"
+
+struct Game;
+
+namespace world {
+
+void LoadMap(Game& game, const std::string& path);
+void SpawnLocalPlayer(Game& game);
+void UpdateAnimTile(Game& game, AnimTile& tile);
+// Each returns false when the object has ended and must leave its list.
+bool UpdateProjectile(Game& game, Projectile& projectile);
+bool UpdateEnemy(Game& game, Enemy& enemy);
+bool UpdateEffect(Game& game, Effect& effect);
+
+// Walks each list front to back; objects appended during the walk are visited too.
+void UpdateAnimTiles(Game& game);
+void UpdateProjectiles(Game& game);
+void UpdateEnemies(Game& game);
+void UpdateEffects(Game& game);
+
+}  // namespace world

@@ -1,0 +1,52 @@
+#include "platform/diagnostics.h"
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace platform {
+
+namespace {
+
+// The C locale's names, whatever locale the process runs in.
+constexpr const char* kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+std::tm LocalNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+}  // namespace
+
+void PrintLine(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+size_t MemoryInUse() {
+  struct mallinfo2 info = mallinfo2();
+  // Large blocks are mapped on their own and are not part of uordblks.
+  return info.uordblks + info.hblkhd;
+}
+
+std::string CurrentDate() {
+  std::tm local = LocalNow();
+  int month = local.tm_mon >= 0 && local.tm_mon < 12 ? local.tm_mon : 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d %s %d", local.tm_mday, kMonthNames[month], local.tm_year + 1900);
+  return text;
+}
+
+std::string CurrentTime() {
+  std::tm local = LocalNow();
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  return text;
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/frame_pacer.h"
+
+namespace platform {
+
+FramePacer::FramePacer(TickSource& ticks, int refreshRate)
+    : ticks_(ticks), rate_(refreshRate), start_(ticks.Ticks()) {}
+
+void FramePacer::WaitForNextFrame() {
+  if (rate_ <= 0) return;
+  const uint32_t now = ticks_.Ticks();
+  const long long nextFrame = framesPresented_ + 1;
+  const uint32_t due = start_ + uint32_t(nextFrame * 1000 / rate_);
+  // Signed difference, so the schedule keeps working when the tick count wraps.
+  const int32_t wait = int32_t(due - now);
+  if (wait <= 0 || wait >= 1000) {
+    // Late, or the clock jumped: present now and count the frames again from here.
+    start_ = now;
+    framesPresented_ = 0;
+    return;
+  }
+  ticks_.Delay(wait);
+  framesPresented_ = nextFrame;
+}
+
+}  // namespace platform

@@ -1,0 +1,175 @@
+#include "platform/http.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
+#include "platform/udp.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kDefaultTimeoutMilliseconds = 5000;
+// A server list is a few kilobytes; anything this large is not one.
+constexpr size_t kMaxResponseBytes = 16u << 20;
+constexpr int kWholeReadTimeouts = 4;
+
+struct HttpTarget {
+  std::string host;  // as written, ":port" included, for the Host line
+  std::string name;  // the host without the port, for resolving
+  int port = 80;
+  std::string path;
+};
+
+std::optional<int> ParsePort(const std::string& digits) {
+  if (digits.empty() || digits.size() > 5) return std::nullopt;
+  int port = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    port = port * 10 + (c - '0');
+  }
+  if (port < 1 || port > 65535) return std::nullopt;
+  return port;
+}
+
+std::optional<HttpTarget> ParseAddress(const std::string& address) {
+  const std::string prefix = "http::";
+  if (address.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  std::string rest = address.substr(prefix.size());
+  HttpTarget target;
+  size_t slash = rest.find('/');
+  target.host = rest.substr(0, slash);
+  target.path = slash == std::string::npos ? "/" : rest.substr(slash);
+  target.name = target.host;
+  size_t colon = target.host.rfind(':');
+  if (colon != std::string::npos) {
+    std::optional<int> port = ParsePort(target.host.substr(colon + 1));
+    if (!port) return std::nullopt;
+    target.port = *port;
+    target.name = target.host.substr(0, colon);
+  }
+  if (target.name.empty()) return std::nullopt;
+  // Line breaks inside the host or path would forge extra request lines.
+  for (char c : target.host + target.path) {
+    if (c == '\r' || c == '\n' || c == '\0') return std::nullopt;
+  }
+  return target;
+}
+
+class Socket {
+ public:
+  explicit Socket(int fd) : fd_(fd) {}
+  ~Socket() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+using Clock = std::chrono::steady_clock;
+
+// Waits for the socket to become ready before the deadline; false on time-out or error.
+bool WaitFor(int fd, short events, Clock::time_point deadline) {
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return false;
+    pollfd entry{fd, events, 0};
+    int ready = ::poll(&entry, 1, int(left));
+    if (ready > 0) return true;
+    if (ready < 0 && errno != EINTR) return false;
+  }
+}
+
+bool Connect(int fd, uint32_t address, int port, Clock::time_point deadline) {
+  sockaddr_in server{};
+  server.sin_family = AF_INET;
+  server.sin_addr.s_addr = htonl(address);
+  server.sin_port = htons(uint16_t(port));
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0) return true;
+  if (errno != EINPROGRESS) return false;
+  if (!WaitFor(fd, POLLOUT, deadline)) return false;
+  int error = 0;
+  socklen_t size = sizeof error;
+  return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+}
+
+bool SendAll(int fd, const std::string& bytes, Clock::time_point deadline) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t wrote = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    if (wrote > 0) {
+      done += size_t(wrote);
+    } else if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (!WaitFor(fd, POLLOUT, deadline)) return false;
+    } else if (!(wrote < 0 && errno == EINTR)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Everything the server sends until it closes the connection. Each wait for more is
+// limited, and so is the whole read, so that a server trickling bytes cannot hold the
+// game for long either.
+std::optional<std::vector<uint8_t>> ReceiveAll(int fd, int timeoutMilliseconds) {
+  std::vector<uint8_t> response;
+  uint8_t chunk[4096];
+  auto finalDeadline = Clock::now() + std::chrono::milliseconds(timeoutMilliseconds) * kWholeReadTimeouts;
+  for (;;) {
+    auto deadline = std::min(finalDeadline, Clock::now() + std::chrono::milliseconds(timeoutMilliseconds));
+    ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+    if (got == 0) return response;
+    if (got > 0) {
+      response.insert(response.end(), chunk, chunk + got);
+      if (response.size() > kMaxResponseBytes) return std::nullopt;
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      if (!WaitFor(fd, POLLIN, deadline)) return std::nullopt;
+    } else if (errno != EINTR) {
+      return std::nullopt;
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<ByteReader> HttpRead(const std::string& address) {
+  return HttpRead(address, kDefaultTimeoutMilliseconds);
+}
+
+std::optional<ByteReader> HttpRead(const std::string& address, int timeoutMilliseconds) {
+  std::optional<HttpTarget> target = ParseAddress(address);
+  if (!target) return std::nullopt;
+  uint32_t ip = ResolveAddress(target->name);
+  if (ip == 0) return std::nullopt;
+  if (timeoutMilliseconds < 1) timeoutMilliseconds = 1;
+
+  Socket socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  if (socket.fd() < 0) return std::nullopt;
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+  if (!Connect(socket.fd(), ip, target->port, deadline)) return std::nullopt;
+  std::string request = "GET " + target->path + " HTTP/1.0\r\n" + "Host: " + target->host + "\r\n" + "\r\n";
+  if (!SendAll(socket.fd(), request, deadline)) return std::nullopt;
+  std::optional<std::vector<uint8_t>> response = ReceiveAll(socket.fd(), timeoutMilliseconds);
+  if (!response) return std::nullopt;
+
+  // The header lines follow the stream's own line rule; the body starts after the first empty one.
+  ByteReader header(std::move(*response));
+  while (!header.AtEnd() && !header.ReadLine().empty()) {
+  }
+  const std::vector<uint8_t>& bytes = header.Bytes();
+  return ByteReader(std::vector<uint8_t>(bytes.begin() + std::ptrdiff_t(header.Position()), bytes.end()));
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/udp.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+bool ValidPort(int port) { return port >= 0 && port <= 65535; }
+
+// Linux hands an unconnected socket the ICMP reports of earlier sends as receive
+// errors. They say something about a datagram already gone, not about this socket,
+// so they must not close it.
+bool IsIcmpReport(int error) {
+  return error == ECONNREFUSED || error == EHOSTUNREACH || error == ENETUNREACH;
+}
+
+}  // namespace
+
+std::unique_ptr<UdpStream> UdpStream::Create(int port) {
+  if (!ValidPort(port)) return nullptr;
+  int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return nullptr;
+  sockaddr_in local{};
+  local.sin_family = AF_INET;
+  local.sin_addr.s_addr = htonl(INADDR_ANY);
+  local.sin_port = htons(uint16_t(port));
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::unique_ptr<UdpStream>(new UdpStream(fd));
+}
+
+UdpStream::~UdpStream() { Close(); }
+
+void UdpStream::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+uint32_t UdpStream::Receive() {
+  if (fd_ < 0) return 0;
+  uint8_t buffer[kMaxDatagram];
+  sockaddr_in sender{};
+  socklen_t senderSize = sizeof sender;
+  ssize_t got;
+  do {
+    senderSize = sizeof sender;
+    // A longer datagram is cut to the buffer's size; the kernel drops the rest.
+    got = ::recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&sender), &senderSize);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) {
+    if (errno != EAGAIN && errno != EWOULDBLOCK && !IsIcmpReport(errno)) Close();
+    return 0;
+  }
+  in_ = ByteReader(std::vector<uint8_t>(buffer, buffer + got));
+  senderAddress_ = ntohl(sender.sin_addr.s_addr);
+  senderPort_ = ntohs(sender.sin_port);
+  return senderAddress_;
+}
+
+bool UdpStream::Send(uint32_t address, int port) {
+  bool sent = false;
+  if (fd_ >= 0 && ValidPort(port)) {
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_addr.s_addr = htonl(address);
+    target.sin_port = htons(uint16_t(port));
+    const std::vector<uint8_t>& bytes = out_.Bytes();
+    ssize_t wrote;
+    do {
+      wrote = ::sendto(fd_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+    } while (wrote < 0 && errno == EINTR);
+    sent = wrote >= 0 && size_t(wrote) == bytes.size();
+  }
+  // A datagram that could not go out is lost like any other; the next message starts clean.
+  out_.Clear();
+  return sent;
+}
+
+int UdpStream::LocalPort() const {
+  if (fd_ < 0) return 0;
+  sockaddr_in local{};
+  socklen_t size = sizeof local;
+  if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &size) != 0) return 0;
+  return ntohs(local.sin_port);
+}
+
+uint32_t ResolveAddress(const std::string& text) {
+  if (text.empty() || text.find('\0') != std::string::npos) return 0;
+  in_addr dotted{};
+  if (::inet_pton(AF_INET, text.c_str(), &dotted) == 1) return ntohl(dotted.s_addr);
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_DGRAM;
+  addrinfo* found = nullptr;
+  if (::getaddrinfo(text.c_str(), nullptr, &hints, &found) != 0 || !found) return 0;
+  uint32_t address = 0;
+  for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
+    if (entry->ai_family == AF_INET && entry->ai_addr) {
+      address = ntohl(reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr.s_addr);
+      break;
+    }
+  }
+  ::freeaddrinfo(found);
+  return address;
+}
+
+std::string DottedAddress(uint32_t address) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%u.%u.%u.%u", (address >> 24) & 255, (address >> 16) & 255, (address >> 8) & 255,
+                address & 255);
+  return text;
+}
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+// The one-shot HTTP read against a real server on 127.0.0.1.
+#include "platform/http.h"
+
+#include <gtest/gtest.h>
+
+#include "loopback_http_server.h"
+
+namespace {
+
+using platform_test::LoopbackHttpServer;
+
+std::string Address(const LoopbackHttpServer& server, const std::string& path) {
+  return "http::127.0.0.1:" + std::to_string(server.Port()) + path;
+}
+
+std::string BodyText(const platform::ByteReader& body) {
+  return std::string(body.Bytes().begin(), body.Bytes().end());
+}
+
+std::vector<std::string> AllLines(platform::ByteReader body) {
+  std::vector<std::string> lines;
+  while (!body.AtEnd()) lines.push_back(body.ReadLine());
+  return lines;
+}
+
+TEST(HttpRead, SendsExactlyTheThreeRequestLines) {
+  LoopbackHttpServer server("HTTP/1.0 200 OK\r\n\r\nx");
+  ASSERT_TRUE(server.Listening());
+  auto body = platform::HttpRead(Address(server, "/servers/list.txt"));
+  ASSERT_TRUE(body.has_value());
+  std::string host = "127.0.0.1:" + std::to_string(server.Port());
+  EXPECT_EQ(server.Requests(),
+            std::vector<std::string>{"GET /servers/list.txt HTTP/1.0\r\nHost: " + host + "\r\n\r\n"});
+}
+
+TEST(HttpRead, MissingPathAsksForRoot) {
+  LoopbackHttpServer server("HTTP/1.0 200 OK\r\n\r\n");
+  ASSERT_TRUE(server.Listening());
+  ASSERT_TRUE(platform::HttpRead(Address(server, "")).has_value());
+  std::string host = "127.0.0.1:" + std::to_string(server.Port());
+  EXPECT_EQ(server.Requests(), std::vector<std::string>{"GET / HTTP/1.0\r\nHost: " + host + "\r\n\r\n"});
+}
+
+TEST(HttpRead, HostNameIsSentAsWritten) {
+  LoopbackHttpServer server("HTTP/1.0 200 OK\r\n\r\n");
+  ASSERT_TRUE(server.Listening());
+  std::string host = "localhost:" + std::to_string(server.Port());
+  ASSERT_TRUE(platform::HttpRead("http::" + host + "/a/b?c=d").has_value());
+  EXPECT_EQ(server.Requests(), std::vector<std::string>{"GET /a/b?c=d HTTP/1.0\r\nHost: " + host + "\r\n\r\n"});
+}
+
+// What the body reads as, for each shape of answer.
+struct AnswerCase {
+  const char* name;
+  std::string response;
+  std::string body;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+
+class HttpAnswers : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(HttpAnswers, HeaderLinesAreDroppedUpToTheFirstEmptyLine) {
+  const AnswerCase& c = GetParam();
+  LoopbackHttpServer server(c.response);
+  ASSERT_TRUE(server.Listening());
+  auto body = platform::HttpRead(Address(server, "/list.txt"));
+  ASSERT_TRUE(body.has_value());
+  EXPECT_EQ(body->Position(), 0u);
+  EXPECT_EQ(BodyText(*body), c.body);
+  EXPECT_EQ(AllLines(*body), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HttpAnswers,
+    testing::Values(
+        AnswerCase{"crlf",
+                   "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nX-Other: 1\r\n\r\n127.0.0.1\r\nhost.example\r\n",
+                   "127.0.0.1\r\nhost.example\r\n",
+                   {"127.0.0.1", "host.example"}},
+        AnswerCase{"lf_only", "HTTP/1.0 200 OK\nServer: t\n\nfirst\nsecond", "first\nsecond", {"first", "second"}},
+        AnswerCase{"mixed_endings", "HTTP/1.0 200 OK\r\nA: b\n\r\nline\n", "line\n", {"line"}},
+        AnswerCase{"only_first_empty_line_dropped", "HTTP/1.0 200 OK\r\n\r\n\r\nafter\r\n", "\r\nafter\r\n",
+                   {"", "after"}},
+        AnswerCase{"headers_without_end", "HTTP/1.0 200 OK\r\nA: b\r\n", "", {}},
+        AnswerCase{"nothing_at_all", "", "", {}},
+        AnswerCase{"error_status_body_still_returned", "HTTP/1.0 404 Not Found\r\n\r\nmissing", "missing",
+                   {"missing"}},
+        AnswerCase{"high_bytes", "HTTP/1.0 200 OK\r\n\r\n\xE9t\xE9\r\n", "\xE9t\xE9\r\n", {"\xE9t\xE9"}}),
+    [](const testing::TestParamInfo<AnswerCase>& entry) { return std::string(entry.param.name); });
+
+TEST(HttpRead, LargeBodyArrivesWhole) {
+  std::string body;
+  for (int i = 0; body.size() < 300000; ++i) body += "server " + std::to_string(i) + "\r\n";
+  body.push_back('\0');
+  body += "tail";
+  LoopbackHttpServer server("HTTP/1.0 200 OK\r\n\r\n" + body);
+  ASSERT_TRUE(server.Listening());
+  auto got = platform::HttpRead(Address(server, "/big"));
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(BodyText(*got), body);
+}
+
+TEST(HttpRead, RefusedConnectionGivesNoValue) {
+  platform_test::RefusingPort refusing;
+  ASSERT_NE(refusing.Port(), 0);
+  EXPECT_FALSE(platform::HttpRead("http::127.0.0.1:" + std::to_string(refusing.Port()) + "/list.txt").has_value());
+}
+
+TEST(HttpRead, SilentServerGivesNoValueAfterTheTimeLimit) {
+  LoopbackHttpServer server("", LoopbackHttpServer::Behaviour::Silent);
+  ASSERT_TRUE(server.Listening());
+  EXPECT_FALSE(platform::HttpRead(Address(server, "/list.txt"), 200).has_value());
+  EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+class HttpBadAddress : public testing::TestWithParam<std::string> {};
+
+TEST_P(HttpBadAddress, GivesNoValueWithoutConnecting) {
+  LoopbackHttpServer server("HTTP/1.0 200 OK\r\n\r\nx");
+  ASSERT_TRUE(server.Listening());
+  std::string address = GetParam();
+  const std::string portMark = "PORT";
+  if (size_t at = address.find(portMark); at != std::string::npos)
+    address.replace(at, portMark.size(), std::to_string(server.Port()));
+  EXPECT_FALSE(platform::HttpRead(address).has_value()) << address;
+  EXPECT_TRUE(server.Requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HttpBadAddress,
+                         testing::Values("", "http", "http::", "http:/127.0.0.1:PORT/", "http:127.0.0.1:PORT/",
+                                         "ftp::127.0.0.1:PORT/", "127.0.0.1:PORT/", "http::/list.txt",
+                                         "http:://127.0.0.1:PORT/", "http:::PORT/", "http::127.0.0.1:/",
+                                         "http::127.0.0.1:0/", "http::127.0.0.1:65536/", "http::127.0.0.1:12ab/",
+                                         "http::127.0.0.1:PORT/a\r\nX-Evil: 1"));
+
+TEST(HttpRead, DefaultPortIs80) {
+  LoopbackHttpServer server("HTTP/1.0 200 OK\r\n\r\non port 80", LoopbackHttpServer::Behaviour::Answer, 80);
+  if (!server.Listening()) GTEST_SKIP() << "port 80 on 127.0.0.1 cannot be taken here";
+  auto body = platform::HttpRead("http::127.0.0.1/list.txt");
+  ASSERT_TRUE(body.has_value());
+  EXPECT_EQ(BodyText(*body), "on port 80");
+  EXPECT_EQ(server.Requests(), std::vector<std::string>{"GET /list.txt HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"});
+}
+
+}  // namespace

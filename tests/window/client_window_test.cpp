@@ -1,0 +1,114 @@
+// The real client in a real window under Xvfb, looked at through screenshots.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "client/shell/settings.h"
+#include "tests/shell/temp_dir.h"
+#include "tests/window/x_session.h"
+
+namespace {
+
+using platform::Pixmap;
+
+constexpr const char* kClient = VURODUV_CLIENT;
+constexpr const char* kDataDir = VURODUV_DATA_DIR;
+constexpr const char* kShotDir = VURODUV_SCREENSHOT_DIR;
+
+void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+std::string ShotPath(const std::string& name) {
+  std::filesystem::create_directories(kShotDir);
+  return std::string(kShotDir) + "/" + name;
+}
+
+int CountMatching(const Pixmap& shot, int x0, int y0, int x1, int y1, bool (*match)(uint32_t)) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) count += match(shot.Get(x, y)) ? 1 : 0;
+  return count;
+}
+
+bool IsWhite(uint32_t p) { return platform::RedOf(p) > 200 && platform::GreenOf(p) > 200 && platform::BlueOf(p) > 200; }
+bool IsBlack(uint32_t p) { return platform::RedOf(p) < 16 && platform::GreenOf(p) < 16 && platform::BlueOf(p) < 16; }
+bool IsRed(uint32_t p) { return platform::RedOf(p) > 90 && platform::GreenOf(p) < 40 && platform::BlueOf(p) < 40; }
+bool IsBlue(uint32_t p) { return platform::BlueOf(p) > 90 && platform::RedOf(p) < 40; }
+
+class ClientWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(x.Ready()) << "Xvfb did not start"; }
+  void TearDown() override {
+    if (client > 0) x.Stop(client);
+  }
+  // Starts the client and waits for its window.
+  std::string Start(const std::string& folder) {
+    client = x.Launch(kClient, folder);
+    auto id = x.FindWindow("Vuroduv", 15);
+    EXPECT_TRUE(id.has_value()) << "no window titled Vuroduv";
+    return id.value_or("");
+  }
+
+  XSession x;
+  pid_t client = -1;
+};
+
+// With no data files the client still runs: missing pictures are simply not drawn.
+TEST_F(ClientWindow, OpensTheWindowAndRunsWithoutDataFiles) {
+  TempDir folder;
+  shell::Settings windowed;
+  windowed.displayMode = 2;
+  windowed.driverChoice = 1;
+  windowed.rateMode = 1;
+  windowed.soundOn = 1;
+  windowed.playerName = "Tester";
+  ASSERT_TRUE(shell::SaveSettings(windowed, folder.File("user.cfg")));
+
+  const std::string id = Start(folder.path().string());
+  ASSERT_FALSE(id.empty());
+  const std::string geometry = x.Run("xdotool getwindowgeometry " + id);
+  EXPECT_NE(geometry.find("Geometry: 640x480"), std::string::npos) << geometry;
+  EXPECT_NE(geometry.find("Position: 192,144"), std::string::npos) << geometry;  // centred on 1024 x 768
+
+  Wait(1500);
+  ASSERT_TRUE(x.IsRunning(client)) << "the client ended by itself";
+  auto shot = x.Screenshot(id, ShotPath("client-no-data.png"));
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width, 640);
+  ASSERT_EQ(shot->height, 480);
+  // The overlay's "FPS: " and the debug line in white on the cleared screen.
+  EXPECT_GT(CountMatching(*shot, 5, 5, 45, 21, IsWhite), 20);
+  EXPECT_GT(CountMatching(*shot, 5, 20, 200, 36, IsWhite), 60);
+  // The status bar: its black strip, the health and energy bars, the health number.
+  EXPECT_GT(CountMatching(*shot, 0, 456, 500, 480, IsBlack), 500 * 24 - 200);
+  EXPECT_GT(CountMatching(*shot, 549, 435, 639, 443, IsRed), 600);
+  EXPECT_GT(CountMatching(*shot, 549, 445, 639, 453, IsBlue), 600);
+  EXPECT_GT(CountMatching(*shot, 523, 438, 547, 454, IsWhite), 15);
+}
+
+// In the generated data folder, with its default settings; a click on the
+// weapon selector's right arrow changes the weapon shown in the status bar.
+TEST_F(ClientWindow, RunsInTheDataFolderAndTheWeaponArrowsWork) {
+  ASSERT_TRUE(std::filesystem::exists(std::string(kDataDir) + "/user.cfg"));
+  const std::string id = Start(kDataDir);
+  ASSERT_FALSE(id.empty());
+  Wait(1500);
+  ASSERT_TRUE(x.IsRunning(client));
+  auto before = x.Screenshot(id, ShotPath("client-data.png"));
+  ASSERT_TRUE(before);
+
+  // Press and hold across a few frames, as a person does, then let go.
+  x.Run("xdotool mousemove --window " + id + " 568 468 mousedown 1 sleep 0.15 mouseup 1");
+  Wait(500);
+  auto after = x.Screenshot(id, ShotPath("client-data-weapon.png"));
+  ASSERT_TRUE(after);
+  int changed = 0;
+  for (int y = 456; y < 477; ++y)
+    for (int x0 = 592; x0 < 624; ++x0) changed += before->Get(x0, y) != after->Get(x0, y) ? 1 : 0;
+  EXPECT_GT(changed, 10) << "the weapon indicator did not change";
+  EXPECT_TRUE(x.IsRunning(client));
+}
+
+}  // namespace

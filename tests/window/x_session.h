@@ -1,0 +1,37 @@
+#pragma once
+// A real X display (Xvfb) and the real client binary in a window on it, driven
+// and photographed the way a person would see it.
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/pixmap.h"
+
+class XSession {
+ public:
+  XSession();  // starts Xvfb on a free display number
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  bool Ready() const { return xvfb_ > 0; }
+  const std::string& Display() const { return display_; }
+
+  // Starts a program in `folder` with DISPLAY set; returns its process id.
+  pid_t Launch(const std::string& program, const std::string& folder);
+  bool IsRunning(pid_t pid) const;
+  void Stop(pid_t pid);
+
+  // Runs a command on this display and returns what it printed.
+  std::string Run(const std::string& command) const;
+  // The id of the first window with exactly this name, waiting up to `seconds`.
+  std::optional<std::string> FindWindow(const std::string& name, int seconds) const;
+  // A screenshot of one window, kept at `path` for a person to look at.
+  std::optional<platform::Pixmap> Screenshot(const std::string& windowId, const std::string& path) const;
+
+ private:
+  std::string display_;
+  pid_t xvfb_ = -1;
+};
