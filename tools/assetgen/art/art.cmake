@@ -6,7 +6,7 @@ add_library(assetgen_art STATIC
   ${CMAKE_CURRENT_LIST_DIR}/noise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pixel_font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tiles_ground.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/tiles_special.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tiles_features.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tiles_scenery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tiles_animated.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tileset.cpp
