@@ -100,6 +100,11 @@ std::optional<Pixmap> LoadPixmap(const std::string& path) {
   return result;
 }
 
+std::optional<std::vector<uint8_t>> EncodePixmapPng(const Pixmap& pixmap, int compressionLevel) {
+  std::string error;
+  return EncodePng(pixmap, compressionLevel, error);
+}
+
 bool SavePixmapPng(const Pixmap& pixmap, const std::string& path, int compressionLevel) {
   std::string error;
   std::optional<std::vector<uint8_t>> bytes = EncodePng(pixmap, compressionLevel, error);

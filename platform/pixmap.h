@@ -42,6 +42,9 @@ std::optional<Pixmap> DecodePixmap(const std::vector<uint8_t>& bytes);
 // The same without the report: a refusal leaves its reason in `error`.
 std::optional<Pixmap> DecodePixmap(const std::vector<uint8_t>& bytes, std::string& error);
 
+// An RGBA PNG in memory, zlib compression level 0 to 9. No value (and no report) when
+// the picture is empty or cannot be encoded.
+std::optional<std::vector<uint8_t>> EncodePixmapPng(const Pixmap& pixmap, int compressionLevel);
 // Writes an RGBA PNG with zlib compression level 0 to 9. False when the file cannot be written.
 bool SavePixmapPng(const Pixmap& pixmap, const std::string& path, int compressionLevel);
 // Writes an uncompressed 24-bit BMP (alpha is dropped).

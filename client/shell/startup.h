@@ -9,8 +9,17 @@ namespace shell {
 // once; false when the window cannot be opened.
 bool Startup(Game& game);
 
+// The title screen's planet animation and frame pacing.
+struct TitleAnimation {
+  double accumulator = 0;
+  double planetTimer = 0;
+  int planetFrame = 0;
+};
+
 // The title screen's loop, until the welcome window (slot 11) is empty.
 void RunTitleScreen(Game& game);
+// One title frame: backdrop, planet, halo, asteroids, logo, windows and pointer.
+void DrawTitleFrame(Game& game, TitleAnimation& anim);
 // Appends a title asteroid; `x` is its starting x.
 void AddTitleAsteroid(Game& game, int x);
 

@@ -13,11 +13,7 @@ namespace {
 constexpr double kTitleFrameUnits = 0.6;
 constexpr int kLastPlanetFrame = 108;
 
-struct TitleAnimation {
-  double accumulator = 0;
-  double planetTimer = 0;
-  int planetFrame = 0;
-};
+}  // namespace
 
 void DrawTitleFrame(Game& game, TitleAnimation& anim) {
   auto& graphics = game.graphics();
@@ -55,8 +51,6 @@ void DrawTitleFrame(Game& game, TitleAnimation& anim) {
   anim.accumulator -= kTitleFrameUnits;
   ui::ProcessOpenRequest(game);
 }
-
-}  // namespace
 
 void AddTitleAsteroid(Game& game, int x) {
   auto& random = game.platform.random;

@@ -10,5 +10,5 @@ add_executable(assets_art_tests
   ${CMAKE_CURRENT_LIST_DIR}/art_icon_test.cpp
 )
 target_include_directories(assets_art_tests PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(assets_art_tests PRIVATE assetgen_art vuroduv_platform_core GTest::gtest_main vuroduv_warnings)
+target_link_libraries(assets_art_tests PRIVATE assetgen_art vuroduv_platform_core vuroduv_test_support GTest::gtest_main vuroduv_warnings)
 gtest_discover_tests(assets_art_tests DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 120)

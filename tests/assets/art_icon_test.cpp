@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/assets/art_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "tools/assetgen/art/art_parts.h"
 
 namespace {
@@ -19,7 +20,7 @@ uint32_t Little(const std::vector<uint8_t>& b, size_t at, int bytes) {
 }
 
 TEST(IconArt, IconDirectoryPointsAtPngPicturesOfTheStatedSizes) {
-  art_test::TempFolder folder;
+  test_support::TempFolder folder;
   ASSERT_TRUE(assetgen::art::WriteIcon(folder.Path()));
   std::ifstream in(folder.Path() + "/gfx/misc/icon1.ico", std::ios::binary);
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tests/assets/art_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "tools/assetgen/art/art_parts.h"
 
 namespace {
@@ -14,8 +15,8 @@ using art_test::ArtPixels;
 using art_test::kMagenta;
 using art_test::LoadArt;
 using art_test::SameColour;
-using art_test::TempFolder;
 using platform::Pixmap;
+using test_support::TempFolder;
 
 int Luminance(uint32_t c) {
   return (platform::RedOf(c) * 30 + platform::GreenOf(c) * 59 + platform::BlueOf(c) * 11) / 100;

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "tests/assets/art_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "tools/assetgen/assetgen.h"
 
 namespace {
 
 using art_test::LoadArt;
-using art_test::TempFolder;
+using test_support::TempFolder;
 
 struct PictureSize {
   const char* path;

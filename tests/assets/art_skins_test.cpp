@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/assets/art_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "tools/assetgen/art/art_parts.h"
 
 namespace {
@@ -19,8 +20,8 @@ using art_test::CellArtPixels;
 using art_test::kMagenta;
 using art_test::LoadArt;
 using art_test::SameColour;
-using art_test::TempFolder;
 using platform::Pixmap;
+using test_support::TempFolder;
 
 const char* const kSkins[] = {"steel", "moss"};
 

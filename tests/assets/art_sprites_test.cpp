@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/assets/art_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "tools/assetgen/art/art_parts.h"
 
 namespace {
@@ -23,8 +24,8 @@ using art_test::kBlack;
 using art_test::kMagenta;
 using art_test::LoadArt;
 using art_test::SameColour;
-using art_test::TempFolder;
 using platform::Pixmap;
+using test_support::TempFolder;
 
 struct SpriteSheet {
   const char* path;

@@ -1,22 +1,8 @@
 #include "tests/assets/art_test_support.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 
 namespace art_test {
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vuroduv_art_XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-  path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 platform::Pixmap LoadArt(const std::string& dataDir, const std::string& relativePath) {
   std::optional<platform::Pixmap> picture = platform::LoadPixmap(dataDir + "/" + relativePath);

@@ -1,24 +1,11 @@
 #pragma once
-// Helpers for the art tests: a fresh folder per test and questions about pictures.
+// Helpers for the art tests: questions about pictures.
 
 #include <string>
 
 #include "platform/pixmap.h"
 
 namespace art_test {
-
-// A new empty folder, removed with its contents when the test ends.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 constexpr uint32_t kMagenta = platform::Argb(255, 0, 255);
 constexpr uint32_t kBlack = platform::Argb(0, 0, 0);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/assets/sound_test_files.h"
+#include "tests/support/temp_folder.h"
 #include "tools/assetgen/assetgen.h"
 #include "tools/assetgen/sound/it_writer.h"
 #include "tools/assetgen/sound/output_file.h"
@@ -66,9 +67,8 @@ int Peak(const std::vector<int16_t>& samples) {
 class MixerPlayback : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
     setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (folder_.path() + "/mixer-output.raw").c_str(), 1);
+    setenv("SDL_DISKAUDIOFILE", (folder_.Path() + "/mixer-output.raw").c_str(), 1);
     // One millisecond per buffer instead of the buffer's own length: the
     // mixer runs far faster than real time.
     setenv("SDL_DISKAUDIODELAY", "1", 1);
@@ -114,15 +114,15 @@ class MixerPlayback : public testing::Test {
     return capture.frames;
   }
 
-  soundtest::TempFolder folder_;
+  test_support::TempFolder folder_;
   bool opened_ = false;
   bool playingAfterRender_ = false;
   Mix_Music* music_ = nullptr;
 };
 
 TEST_F(MixerPlayback, MusicLoadsAsAModuleAndSoundsLikeMusic) {
-  ASSERT_TRUE(assetgen::WriteMusic(folder_.path()));
-  ASSERT_NE(LoadMusic(folder_.path() + "/sfx/SMET2.IT"), nullptr);
+  ASSERT_TRUE(assetgen::WriteMusic(folder_.Path()));
+  ASSERT_NE(LoadMusic(folder_.Path() + "/sfx/SMET2.IT"), nullptr);
   EXPECT_EQ(Mix_GetMusicType(music_), MUS_MOD);
   EXPECT_GE(Mix_MusicDuration(music_), 30.0);
 
@@ -143,8 +143,8 @@ TEST_F(MixerPlayback, MusicLoadsAsAModuleAndSoundsLikeMusic) {
 }
 
 TEST_F(MixerPlayback, MusicKeepsPlayingPastTheEndOfTheSong) {
-  ASSERT_TRUE(assetgen::WriteMusic(folder_.path()));
-  ASSERT_NE(LoadMusic(folder_.path() + "/sfx/SMET2.IT"), nullptr);
+  ASSERT_TRUE(assetgen::WriteMusic(folder_.Path()));
+  ASSERT_NE(LoadMusic(folder_.Path() + "/sfx/SMET2.IT"), nullptr);
   const double duration = Mix_MusicDuration(music_);
   ASSERT_GT(duration, 0.0);
   const std::vector<int16_t> mix = Render(duration + 10.0, -1);
@@ -179,7 +179,7 @@ TEST_F(MixerPlayback, ModuleNotesSoundAtTheirPitchAndStopWhenReleased) {
   std::string error;
   const auto bytes = EncodeIt(module, error);
   ASSERT_TRUE(bytes.has_value()) << error;
-  const std::string path = folder_.path() + "/pitch.it";
+  const std::string path = folder_.Path() + "/pitch.it";
   ASSERT_TRUE(WriteWholeFile(path, *bytes));
   ASSERT_NE(LoadMusic(path), nullptr);
 
@@ -193,9 +193,9 @@ TEST_F(MixerPlayback, ModuleNotesSoundAtTheirPitchAndStopWhenReleased) {
 }
 
 TEST_F(MixerPlayback, EverySoundEffectLoadsAsAChunk) {
-  ASSERT_TRUE(assetgen::WriteSounds(folder_.path()));
+  ASSERT_TRUE(assetgen::WriteSounds(folder_.Path()));
   for (const SoundEffect& effect : MakeSoundEffects()) {
-    Mix_Chunk* chunk = Mix_LoadWAV((folder_.path() + "/sfx/" + effect.name).c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV((folder_.Path() + "/sfx/" + effect.name).c_str());
     ASSERT_NE(chunk, nullptr) << effect.name << ": " << Mix_GetError();
     // Same rate as the mixer: each mono sample becomes one stereo frame.
     EXPECT_EQ(chunk->alen, effect.samples.size() * 4) << effect.name;

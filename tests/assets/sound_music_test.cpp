@@ -10,6 +10,7 @@
 
 #include "tests/assets/sound_it_reader.h"
 #include "tests/assets/sound_test_files.h"
+#include "tests/support/temp_folder.h"
 #include "tools/assetgen/assetgen.h"
 
 namespace {
@@ -20,9 +21,9 @@ using soundtest::ReadItModule;
 class MusicModule : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = new soundtest::TempFolder();
-    written_ = assetgen::WriteMusic(folder_->path());
-    bytes_ = soundtest::ReadBytes(folder_->path() + "/sfx/SMET2.IT");
+    folder_ = new test_support::TempFolder();
+    written_ = assetgen::WriteMusic(folder_->Path());
+    bytes_ = soundtest::ReadBytes(folder_->Path() + "/sfx/SMET2.IT");
     std::string error;
     const auto read = soundtest::ReadIt(bytes_, error);
     readError_ = error;
@@ -33,14 +34,14 @@ class MusicModule : public testing::Test {
     folder_ = nullptr;
   }
 
-  static soundtest::TempFolder* folder_;
+  static test_support::TempFolder* folder_;
   static bool written_;
   static std::vector<uint8_t> bytes_;
   static std::string readError_;
   static ReadItModule module_;
 };
 
-soundtest::TempFolder* MusicModule::folder_ = nullptr;
+test_support::TempFolder* MusicModule::folder_ = nullptr;
 bool MusicModule::written_ = false;
 std::vector<uint8_t> MusicModule::bytes_;
 std::string MusicModule::readError_;
@@ -132,13 +133,13 @@ TEST_F(MusicModule, SamplesAreSignedAndTonalOnesLoopWithoutASeam) {
 }
 
 TEST(MusicFile, IsTheSameOnEveryRun) {
-  soundtest::TempFolder first;
-  soundtest::TempFolder second;
-  ASSERT_TRUE(assetgen::WriteMusic(first.path()));
-  ASSERT_TRUE(assetgen::WriteMusic(second.path()));
-  const std::vector<uint8_t> bytes = soundtest::ReadBytes(first.path() + "/sfx/SMET2.IT");
+  test_support::TempFolder first;
+  test_support::TempFolder second;
+  ASSERT_TRUE(assetgen::WriteMusic(first.Path()));
+  ASSERT_TRUE(assetgen::WriteMusic(second.Path()));
+  const std::vector<uint8_t> bytes = soundtest::ReadBytes(first.Path() + "/sfx/SMET2.IT");
   EXPECT_FALSE(bytes.empty());
-  EXPECT_EQ(bytes, soundtest::ReadBytes(second.path() + "/sfx/SMET2.IT"));
+  EXPECT_EQ(bytes, soundtest::ReadBytes(second.Path() + "/sfx/SMET2.IT"));
 }
 
 }  // namespace

@@ -1,25 +1,11 @@
 #pragma once
-// Files for the sound tests: a fresh temporary folder per test, whole-file
-// reads and little-endian fields.
+// Files for the sound tests: whole-file reads and little-endian fields.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace soundtest {
-
-// A new empty folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // Empty when the file cannot be read.
 std::vector<uint8_t> ReadBytes(const std::string& path);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/assets/sound_test_files.h"
+#include "tests/support/temp_folder.h"
 #include "tools/assetgen/assetgen.h"
 
 namespace {
@@ -98,10 +99,10 @@ double PitchOf(const Wav& wav, double from, double to) {
 class SoundEffects : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = new soundtest::TempFolder();
-    written_ = assetgen::WriteSounds(folder_->path());
+    folder_ = new test_support::TempFolder();
+    written_ = assetgen::WriteSounds(folder_->Path());
     for (const char* name : kNames) {
-      files_[name] = soundtest::ReadBytes(folder_->path() + "/sfx/" + name + ".wav");
+      files_[name] = soundtest::ReadBytes(folder_->Path() + "/sfx/" + name + ".wav");
     }
   }
   static void TearDownTestSuite() {
@@ -111,12 +112,12 @@ class SoundEffects : public testing::Test {
   }
   static Wav Load(const std::string& name) { return ParseMonoPcm16(files_[name], name); }
 
-  static soundtest::TempFolder* folder_;
+  static test_support::TempFolder* folder_;
   static bool written_;
   static std::map<std::string, std::vector<uint8_t>> files_;
 };
 
-soundtest::TempFolder* SoundEffects::folder_ = nullptr;
+test_support::TempFolder* SoundEffects::folder_ = nullptr;
 bool SoundEffects::written_ = false;
 std::map<std::string, std::vector<uint8_t>> SoundEffects::files_;
 
@@ -214,22 +215,22 @@ TEST_F(SoundEffects, LevelUpClimbs) {
 }
 
 TEST(SoundEffectFiles, AreTheSameOnEveryRun) {
-  soundtest::TempFolder first;
-  soundtest::TempFolder second;
-  ASSERT_TRUE(assetgen::WriteSounds(first.path()));
-  ASSERT_TRUE(assetgen::WriteSounds(second.path()));
+  test_support::TempFolder first;
+  test_support::TempFolder second;
+  ASSERT_TRUE(assetgen::WriteSounds(first.Path()));
+  ASSERT_TRUE(assetgen::WriteSounds(second.Path()));
   for (const char* name : kNames) {
     const std::string file = std::string("/sfx/") + name + ".wav";
-    const std::vector<uint8_t> bytes = soundtest::ReadBytes(first.path() + file);
+    const std::vector<uint8_t> bytes = soundtest::ReadBytes(first.Path() + file);
     EXPECT_FALSE(bytes.empty()) << name;
-    EXPECT_EQ(bytes, soundtest::ReadBytes(second.path() + file)) << name;
+    EXPECT_EQ(bytes, soundtest::ReadBytes(second.Path() + file)) << name;
   }
 }
 
 TEST(SoundEffectFiles, WritingIntoAnUnwritablePlaceFails) {
-  soundtest::TempFolder folder;
+  test_support::TempFolder folder;
   // A plain file where the data folder should be.
-  const std::string blocked = folder.path() + "/data";
+  const std::string blocked = folder.Path() + "/data";
   std::FILE* file = std::fopen(blocked.c_str(), "w");
   ASSERT_NE(file, nullptr);
   std::fclose(file);

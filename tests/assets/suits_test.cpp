@@ -14,7 +14,7 @@
 
 #include "platform/pixmap.h"
 #include "suitcolor/recolour.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tools/assetgen/assetgen.h"
 #include "tools/assetgen/suits/suit_palette.h"
 #include "tools/assetgen/suits/suit_schemes.h"
@@ -66,7 +66,7 @@ class SuitSet : public testing::Test {
  protected:
   // One generated set serves every test of the suite; the tests only read it.
   static void SetUpTestSuite() {
-    folder_ = new platform_test::TempFolder();
+    folder_ = new test_support::TempFolder();
     generated_ = assetgen::WriteSuits(folder_->Path());
     for (int n = 1; n <= 16; ++n) {
       std::optional<Pixmap> sheet = platform::LoadPixmap(Path(VariantName(n)));
@@ -99,11 +99,11 @@ class SuitSet : public testing::Test {
     return false;
   }
 
-  static platform_test::TempFolder* folder_;
+  static test_support::TempFolder* folder_;
   static bool generated_;
   static std::vector<Pixmap> variants_;
 };
-platform_test::TempFolder* SuitSet::folder_ = nullptr;
+test_support::TempFolder* SuitSet::folder_ = nullptr;
 bool SuitSet::generated_ = false;
 std::vector<Pixmap> SuitSet::variants_;
 
@@ -369,7 +369,7 @@ TEST_F(SuitSet, MuzzleLiesAlongTheAimFromTheShoulder) {
 }
 
 TEST_F(SuitSet, GeneratingAgainGivesIdenticalBytes) {
-  platform_test::TempFolder again;
+  test_support::TempFolder again;
   ASSERT_TRUE(assetgen::WriteSuits(again.Path()));
   std::vector<std::string> names = {"suit_full.png", "chardata.cfg"};
   for (int n = 1; n <= 16; ++n) names.push_back(VariantName(n));
@@ -381,7 +381,7 @@ TEST_F(SuitSet, GeneratingAgainGivesIdenticalBytes) {
 }
 
 TEST(SuitSetFailure, ReportsAFolderThatCannotBeMade) {
-  platform_test::TempFolder folder;
+  test_support::TempFolder folder;
   // A plain file where the data folder's gfx folder should be.
   std::ofstream(folder / "gfx") << "not a folder";
   EXPECT_FALSE(assetgen::WriteSuits(folder.Path()));

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/stream.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class Files : public testing::Test {
   void MakeFile(const std::string& name, const std::string& text = "x") {
     ASSERT_TRUE(platform::WriteFile(folder / name, std::vector<uint8_t>(text.begin(), text.end())));
   }
-  platform_test::TempFolder folder;
+  test_support::TempFolder folder;
 };
 
 TEST_F(Files, FileTypeTellsNothingFileAndFolderApart) {

@@ -8,7 +8,7 @@
 
 #include "picture_bytes.h"
 #include "platform/pixmap.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -16,14 +16,14 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes PngOf(const platform::Pixmap& p, int level, const platform_test::TempFolder& folder) {
+Bytes PngOf(const platform::Pixmap& p, int level, const test_support::TempFolder& folder) {
   const std::string path = folder / "seed.png";
   EXPECT_TRUE(platform::SavePixmapPng(p, path, level));
   return platform_test::ReadFileBytes(path);
 }
 
 std::vector<Bytes> Seeds() {
-  platform_test::TempFolder folder;
+  test_support::TempFolder folder;
   std::vector<Bytes> seeds;
   seeds.push_back(PngOf(platform_test::PatternPixmap(1, 1), 6, folder));
   seeds.push_back(PngOf(platform_test::PatternPixmap(7, 3), 0, folder));

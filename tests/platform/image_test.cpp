@@ -3,7 +3,7 @@
 
 #include "picture_bytes.h"
 #include "platform/image.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using platform::ImageRef;
 using platform::kImageMasked;
 using platform::Pixmap;
 using platform::Rgb;
-using platform_test::TempFolder;
+using test_support::TempFolder;
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kMagenta{255, 0, 255};

@@ -1,7 +1,6 @@
 # Tests of pictures: pixmaps and their files, images, collision, flip pacing, the font.
 add_executable(platform_pictures_tests
   ${CMAKE_CURRENT_LIST_DIR}/picture_bytes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/temp_folder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pixmap_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/collision_test.cpp
@@ -9,7 +8,7 @@ add_executable(platform_pictures_tests
   ${CMAKE_CURRENT_LIST_DIR}/font_test.cpp
 )
 target_include_directories(platform_pictures_tests PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(platform_pictures_tests PRIVATE vuroduv_platform_core GTest::gtest_main vuroduv_warnings)
+target_link_libraries(platform_pictures_tests PRIVATE vuroduv_platform_core vuroduv_test_support GTest::gtest_main vuroduv_warnings)
 gtest_discover_tests(platform_pictures_tests DISCOVERY_TIMEOUT 30)
 
 # The picture decoders' fuzz entry point, replayed over a fixed corpus of damaged files.
@@ -18,10 +17,9 @@ add_executable(platform_pixmap_fuzz_tests
   ${CMAKE_CURRENT_LIST_DIR}/fuzz_pixmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fuzz_pixmap_replay_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_bytes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/temp_folder.cpp
 )
 target_include_directories(platform_pixmap_fuzz_tests PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(platform_pixmap_fuzz_tests PRIVATE vuroduv_platform_core GTest::gtest_main vuroduv_warnings)
+target_link_libraries(platform_pixmap_fuzz_tests PRIVATE vuroduv_platform_core vuroduv_test_support GTest::gtest_main vuroduv_warnings)
 gtest_discover_tests(platform_pixmap_fuzz_tests DISCOVERY_TIMEOUT 30)
 
 # A real libFuzzer program when building with Clang: cmake --build . --target fuzz_pixmap,

@@ -7,7 +7,7 @@
 
 #include "picture_bytes.h"
 #include "platform/pixmap.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ using platform_test::BmpSpec;
 using platform_test::BuildBmp;
 using platform_test::PatternPixmap;
 using platform_test::ReadFileBytes;
-using platform_test::TempFolder;
 using platform_test::WriteFileBytes;
+using test_support::TempFolder;
 
 constexpr uint32_t kOpaque = 0xFF000000u;
 
@@ -98,6 +98,35 @@ TEST_P(PngLevels, SaveAndLoadKeepEveryPixelAndAlpha) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CompressionLevels, PngLevels, ::testing::Values(0, 1, 6, 9));
+
+TEST_P(PngLevels, EncodedBytesDecodeToEveryPixelAndMatchTheSavedFile) {
+  const Pixmap original = PatternPixmap(29, 17);
+  const auto bytes = platform::EncodePixmapPng(original, GetParam());
+  ASSERT_TRUE(bytes.has_value());
+  ASSERT_GE(bytes->size(), 8u);
+  EXPECT_EQ(std::memcmp(bytes->data(), "\x89PNG\r\n\x1a\n", 8), 0);
+  const auto decoded = platform::DecodePixmap(*bytes);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->width, 29);
+  EXPECT_EQ(decoded->height, 17);
+  EXPECT_EQ(decoded->pixels, original.pixels);
+  // Generated files must not change from run to run, and a saved file is the same bytes.
+  EXPECT_EQ(platform::EncodePixmapPng(original, GetParam()), bytes);
+  const std::string path = folder / "saved.png";
+  ASSERT_TRUE(platform::SavePixmapPng(original, path, GetParam()));
+  EXPECT_EQ(ReadFileBytes(path), *bytes);
+}
+
+TEST(PngEncode, EmptyOrMisSizedPixmapGivesNoValueAndNoReport) {
+  Pixmap misSized(4, 3);
+  misSized.pixels.pop_back();
+  for (const Pixmap& p : {Pixmap(), Pixmap(0, 5), misSized}) {
+    ::testing::internal::CaptureStderr();
+    const auto bytes = platform::EncodePixmapPng(p, 6);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(bytes.has_value()) << p.width << "x" << p.height;
+  }
+}
 
 TEST(PngColourTypes, GreyAndColourMappedPngsLoadAsOpaqueRgba) {
   const auto grey = platform::DecodePixmap(platform_test::LibpngWrittenPng(PNG_FORMAT_GRAY, 3, 1));

@@ -3,7 +3,6 @@
 add_executable(platform_sdl_tests
   ${CMAKE_CURRENT_LIST_DIR}/sdl_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_test_support.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/temp_folder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_drawing_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_window_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_icon_test.cpp
@@ -12,7 +11,7 @@ add_executable(platform_sdl_tests
 )
 target_include_directories(platform_sdl_tests PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(platform_sdl_tests PRIVATE
-  vuroduv_platform_sdl PkgConfig::SDL2 PkgConfig::SDL2_MIXER GTest::gtest vuroduv_warnings)
+  vuroduv_platform_sdl vuroduv_test_support PkgConfig::SDL2 PkgConfig::SDL2_MIXER GTest::gtest vuroduv_warnings)
 gtest_discover_tests(platform_sdl_tests
   DISCOVERY_TIMEOUT 30
   PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -7,7 +7,7 @@
 
 #include "platform/sdl/sdl_audio.h"
 #include "sdl_test_support.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ class AudioTest : public ::testing::Test {
   SdlAudio& Sound() { return sdl->sdlAudio(); }
 
   platform::ManualTicks ticks;
-  platform_test::TempFolder folder;
+  test_support::TempFolder folder;
   std::unique_ptr<platform::sdl::SdlPlatform> sdl;
 };
 
@@ -187,7 +187,7 @@ TEST(NoAudioDeviceTest, EveryCallFailsSoft) {
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   {
     platform::ManualTicks ticks;
-    platform_test::TempFolder folder;
+    test_support::TempFolder folder;
     sdl_test::WriteBytes(folder / "coin.wav", Wav(100));
     sdl_test::WriteBytes(folder / "SMET2.IT", ItModule());
     platform::sdl::SdlPlatform sdl(ticks);
@@ -206,7 +206,7 @@ TEST(NoAudioDeviceTest, EveryCallFailsSoft) {
 // Sounds and songs that outlive the platform must not reach into a closed mixer.
 TEST(AudioLifetimeTest, SoundsAndSongsMayOutliveThePlatform) {
   platform::ManualTicks ticks;
-  platform_test::TempFolder folder;
+  test_support::TempFolder folder;
   sdl_test::WriteBytes(folder / "long.wav", Wav(80000));
   sdl_test::WriteBytes(folder / "SMET2.IT", ItModule());
   platform::SoundRef sound;

@@ -6,7 +6,7 @@
 
 #include "platform/pixmap.h"
 #include "sdl_test_support.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ std::vector<uint8_t> TinyIcon() {
 }
 
 TEST_F(WindowTest, WindowIconComesFromAnIconFile) {
-  platform_test::TempFolder folder;
+  test_support::TempFolder folder;
   sdl_test::WriteBytes(folder / "icon1.ico", TinyIcon());
   Screen().SetWindowIcon(folder / "icon1.ico");
   ASSERT_NE(Screen().IconPicture(), nullptr);
@@ -193,7 +193,7 @@ TEST_F(WindowTest, WindowIconComesFromAnIconFile) {
 }
 
 TEST_F(WindowTest, BrokenOrMissingIconFileLeavesTheIconAlone) {
-  platform_test::TempFolder folder;
+  test_support::TempFolder folder;
   sdl_test::WriteBytes(folder / "junk.ico", {0, 0, 1, 0, 9, 0, 1, 2, 3});
   Screen().SetWindowIcon(folder / "junk.ico");
   Screen().SetWindowIcon(folder / "missing.ico");

@@ -1,6 +1,5 @@
 # Tests of the platform services that need no window: streams, files, sockets, text, randomness.
 add_executable(platform_services_tests
-  ${CMAKE_CURRENT_LIST_DIR}/temp_folder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stream_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stream_fuzz_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/files_test.cpp
@@ -12,5 +11,5 @@ add_executable(platform_services_tests
   ${CMAKE_CURRENT_LIST_DIR}/diagnostics_test.cpp
 )
 target_include_directories(platform_services_tests PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(platform_services_tests PRIVATE vuroduv_platform_core GTest::gtest_main Threads::Threads vuroduv_warnings)
+target_link_libraries(platform_services_tests PRIVATE vuroduv_platform_core vuroduv_test_support GTest::gtest_main Threads::Threads vuroduv_warnings)
 gtest_discover_tests(platform_services_tests DISCOVERY_TIMEOUT 30)

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "platform/files.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ TEST(ByteStreams, NanKeepsItsBits) {
 
 class FileStreams : public testing::Test {
  protected:
-  platform_test::TempFolder folder;
+  test_support::TempFolder folder;
 };
 
 Bytes EveryByte() {

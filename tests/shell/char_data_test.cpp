@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/shell/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST(CharData, OddLinesNeverWriteOutsideTheTable) {
 }
 
 TEST(CharData, LoadsTheSuitsFileAndAMissingFileLeavesZeros) {
-  TempDir dir;
+  test_support::TempFolder dir;
   dir.Enter();
   dir.Write("gfx/suits/male/chardata.cfg", "#muzzles\n0,30,20\n");
   CharData data;

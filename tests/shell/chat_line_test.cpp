@@ -2,7 +2,7 @@
 
 #include "client/shell/frame_parts.h"
 #include "tests/shell/headless_game.h"
-#include "tests/shell/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST_F(ChatLine, OnlineASlashLineIsOrdinaryChat) {
 }
 
 TEST_F(ChatLine, MapCommandPrintsThePathAndLoadsNothingWhenTheFileIsMissing) {
-  TempDir dir;
+  test_support::TempFolder dir;
   dir.Enter();
   testing::internal::CaptureStdout();
   shell::HandleChatLine(h.game, "/map  nowhere ");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/shell/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(SettingsFile, HasTheFixedLayout) {
 }
 
 TEST(SettingsFile, RoundTripsThroughTheFileWithReservedBytes) {
-  TempDir dir;
+  test_support::TempFolder dir;
   ASSERT_TRUE(shell::SaveSettings(Sample(), dir.File("user.cfg")));
   Settings loaded;
   shell::LoadSettings(loaded, dir.File("user.cfg"));
@@ -64,7 +64,7 @@ TEST(SettingsFile, CutsTheNameToFifteenCharacters) {
 }
 
 TEST(SettingsFile, MissingFileKeepsEveryValue) {
-  TempDir dir;
+  test_support::TempFolder dir;
   Settings loaded = Sample();
   shell::LoadSettings(loaded, dir.File("user.cfg"));
   EXPECT_EQ(shell::EncodeSettings(loaded), shell::EncodeSettings(Sample()));

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/shell/headless_game.h"
-#include "tests/shell/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class Startup : public ::testing::Test {
     s.skinName = "steel";
     ASSERT_TRUE(shell::SaveSettings(s, "user.cfg"));
   }
-  TempDir dir;
+  test_support::TempFolder dir;
   HeadlessGame h;
 };
 

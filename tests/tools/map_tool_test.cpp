@@ -7,7 +7,7 @@
 
 #include "map_test_support.h"
 #include "platform/pixmap.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tools/maptool/map_text.h"
 
 namespace {
@@ -20,7 +20,7 @@ using platform::Argb;
 class MaptoolProgram : public testing::Test {
  protected:
   std::string At(const std::string& name) const { return folder_ / name; }
-  platform_test::TempFolder folder_;
+  test_support::TempFolder folder_;
 };
 
 TEST_F(MaptoolProgram, CommittedSourcesCompileAndDumpBackUnchanged) {

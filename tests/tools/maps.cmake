@@ -8,18 +8,16 @@ add_executable(map_tests
   ${CMAKE_CURRENT_LIST_DIR}/map_text_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/map_tool_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/map_sources_test.cpp
-  ${PROJECT_SOURCE_DIR}/tests/platform/temp_folder.cpp
 )
-target_include_directories(map_tests PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/platform)
+target_include_directories(map_tests PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(map_tests PRIVATE
   MAPTOOL_PATH="$<TARGET_FILE:maptool>"
   MAP_SOURCES_DIR="${PROJECT_SOURCE_DIR}/tools/maps")
-target_link_libraries(map_tests PRIVATE vuroduv_mapfile vuroduv_maptool_core GTest::gtest_main vuroduv_warnings)
+target_link_libraries(map_tests PRIVATE vuroduv_mapfile vuroduv_maptool_core vuroduv_test_support GTest::gtest_main vuroduv_warnings)
 add_dependencies(map_tests maptool)
 gtest_discover_tests(map_tests DISCOVERY_TIMEOUT 30)
 
 # A real coverage-guided fuzzer for the map parser, when built with clang.
-option(VURODUV_FUZZERS "Build libFuzzer programs (needs clang)" OFF)
 if(VURODUV_FUZZERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_executable(fuzz_mapfile ${CMAKE_CURRENT_LIST_DIR}/fuzz_mapfile.cpp)
   target_compile_options(fuzz_mapfile PRIVATE -fsanitize=fuzzer,address,undefined)

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "client/shell/settings.h"
-#include "tests/shell/temp_dir.h"
+#include "tests/support/temp_folder.h"
 #include "tests/window/x_session.h"
 
 namespace {
@@ -57,7 +57,7 @@ class ClientWindow : public ::testing::Test {
 
 // With no data files the client still runs: missing pictures are simply not drawn.
 TEST_F(ClientWindow, OpensTheWindowAndRunsWithoutDataFiles) {
-  TempDir folder;
+  test_support::TempFolder folder;
   shell::Settings windowed;
   windowed.displayMode = 2;
   windowed.driverChoice = 1;
@@ -66,7 +66,7 @@ TEST_F(ClientWindow, OpensTheWindowAndRunsWithoutDataFiles) {
   windowed.playerName = "Tester";
   ASSERT_TRUE(shell::SaveSettings(windowed, folder.File("user.cfg")));
 
-  const std::string id = Start(folder.path().string());
+  const std::string id = Start(folder.Path());
   ASSERT_FALSE(id.empty());
   const std::string geometry = x.Run("xdotool getwindowgeometry " + id);
   EXPECT_NE(geometry.find("Geometry: 640x480"), std::string::npos) << geometry;

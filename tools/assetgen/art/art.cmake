@@ -27,5 +27,5 @@ add_library(assetgen_art STATIC
   ${CMAKE_CURRENT_LIST_DIR}/backgrounds.cpp
 )
 target_include_directories(assetgen_art PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(assetgen_art PUBLIC vuroduv_platform_core PRIVATE ZLIB::ZLIB vuroduv_warnings)
+target_link_libraries(assetgen_art PUBLIC vuroduv_platform_core PRIVATE vuroduv_warnings)
 target_link_libraries(assetgen PRIVATE assetgen_art)

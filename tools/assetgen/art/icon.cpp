@@ -3,11 +3,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <zlib.h>
-
+#include "platform/pixmap.h"
 #include "tools/assetgen/art/art_files.h"
 #include "tools/assetgen/art/art_parts.h"
 #include "tools/assetgen/art/canvas.h"
@@ -26,48 +27,6 @@ void PutU16(std::string& out, uint32_t v) {
 void PutU32(std::string& out, uint32_t v) {
   PutU16(out, v & 0xffff);
   PutU16(out, v >> 16);
-}
-void PutU32BigEndian(std::string& out, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out += char((v >> shift) & 255);
-}
-
-void PutChunk(std::string& out, const char* type, const std::string& data) {
-  PutU32BigEndian(out, uint32_t(data.size()));
-  std::string body = std::string(type, 4) + data;
-  out += body;
-  PutU32BigEndian(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
-}
-
-// A straightforward RGBA PNG: an icon needs real alpha, which the data folder's other
-// pictures (masked by colour) do not use.
-std::string EncodeRgbaPng(const Pixmap& picture) {
-  std::string raw;
-  for (int y = 0; y < picture.height; ++y) {
-    raw += char(0);  // no filter
-    for (int x = 0; x < picture.width; ++x) {
-      const uint32_t p = picture.Get(x, y);
-      raw += char(platform::RedOf(p));
-      raw += char(platform::GreenOf(p));
-      raw += char(platform::BlueOf(p));
-      raw += char(platform::AlphaOf(p));
-    }
-  }
-  uLongf packedSize = compressBound(uLong(raw.size()));
-  std::string packed(packedSize, '\0');
-  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
-            uLong(raw.size()), 9);
-  packed.resize(packedSize);
-  std::string header;
-  PutU32BigEndian(header, uint32_t(picture.width));
-  PutU32BigEndian(header, uint32_t(picture.height));
-  header += char(8);  // bit depth
-  header += char(6);  // RGBA
-  header += std::string(3, '\0');
-  std::string png = "\x89PNG\r\n\x1a\n";
-  PutChunk(png, "IHDR", header);
-  PutChunk(png, "IDAT", packed);
-  PutChunk(png, "IEND", "");
-  return png;
 }
 
 Pixmap PaintIconPicture(int size) {
@@ -97,9 +56,15 @@ Pixmap PaintIconPicture(int size) {
   return icon;
 }
 
-std::string BuildIcon(const std::vector<Pixmap>& pictures) {
+// No value when a picture cannot be encoded. The PNGs keep real alpha, which an icon
+// needs and the data folder's other pictures (masked by colour) do not use.
+std::optional<std::string> BuildIcon(const std::vector<Pixmap>& pictures) {
   std::vector<std::string> pngs;
-  for (const Pixmap& p : pictures) pngs.push_back(EncodeRgbaPng(p));
+  for (const Pixmap& p : pictures) {
+    const std::optional<std::vector<uint8_t>> png = platform::EncodePixmapPng(p, 9);
+    if (!png) return std::nullopt;
+    pngs.emplace_back(png->begin(), png->end());
+  }
   std::string out;
   PutU16(out, 0);  // reserved
   PutU16(out, 1);  // icon
@@ -123,7 +88,12 @@ std::string BuildIcon(const std::vector<Pixmap>& pictures) {
 }  // namespace
 
 bool WriteIcon(const std::string& dataDir) {
-  return SaveBytes(BuildIcon({PaintIconPicture(16), PaintIconPicture(32)}), dataDir, "gfx/misc/icon1.ico");
+  const std::optional<std::string> icon = BuildIcon({PaintIconPicture(16), PaintIconPicture(32)});
+  if (!icon) {
+    std::fprintf(stderr, "assetgen: cannot encode the icon's pictures\n");
+    return false;
+  }
+  return SaveBytes(*icon, dataDir, "gfx/misc/icon1.ico");
 }
 
 }  // namespace assetgen::art
