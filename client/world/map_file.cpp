@@ -22,20 +22,14 @@ class MapReader {
   int32_t Int() { return reader_.ReadInt(); }
   int Byte() { return reader_.ReadByte(); }
 
-  // A line must end with CR LF and hold no other CR, LF or zero byte; otherwise the
-  // reason is returned and nothing is consumed.
+  // A line runs to its line feed; carriage returns in it are dropped when it is
+  // read, as everywhere in the game. A zero byte inside a line, or data that ends
+  // before the line feed, is refused with the reason, and nothing is consumed.
   std::optional<std::string> LineFault() const {
     const std::vector<uint8_t>& bytes = reader_.Bytes();
     for (size_t i = reader_.Position(); i < bytes.size(); ++i) {
-      uint8_t byte = bytes[i];
-      if (byte == 0) return "holds a zero byte at byte offset " + std::to_string(i);
-      if (byte == '\n') {
-        if (i == reader_.Position() || bytes[i - 1] != '\r')
-          return "ends with a bare line feed at byte offset " + std::to_string(i) + " (CR LF expected)";
-        return std::nullopt;
-      }
-      if (byte == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))
-        return "holds a carriage return without a line feed at byte offset " + std::to_string(i);
+      if (bytes[i] == 0) return "holds a zero byte at byte offset " + std::to_string(i);
+      if (bytes[i] == '\n') return std::nullopt;
     }
     return "has no line end before the end of the file";
   }

@@ -3,7 +3,8 @@
 // then cell records, some of them followed by a marker payload. This one codec is
 // shared by the game's map loader and the map tool, so both refuse the same files.
 //
-// Layout (numbers little-endian, lines end with CR LF, one byte per character):
+// Layout (numbers little-endian; a line runs to a line feed, carriage returns are
+// dropped, and the encoder ends each with CR LF; one byte per character):
 //   line   tile set image name, e.g. "rock.png"
 //   int32  header1, int32 header2
 //   records to the end of the file, at least one:
@@ -93,9 +94,10 @@ struct MapParseResult {
   bool Ok() const { return map.has_value(); }
 };
 
-// Reads a whole map file. Strict: every line must end with CR LF (the encoder's form),
-// coordinates, layers, marker codes and payloads must be in range, and a file with no
-// record is refused. Never reads past the bytes; time is linear in their number.
+// Reads a whole map file. Strict about what the game could not use: every line must
+// reach its line feed without a zero byte, coordinates, layers, marker codes and
+// payloads must be in range, and a file with no record is refused. Lines ending in a
+// bare line feed are read like CR LF ones, so such a file encodes back with CR LF. Never reads past the bytes; time is linear in their number.
 MapParseResult ParseMap(const std::vector<uint8_t>& bytes);
 
 // Writes the map in file order. A model that ParseMap produced encodes back to the

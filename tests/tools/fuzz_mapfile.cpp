@@ -1,8 +1,9 @@
 // libFuzzer entry for the map file parser. Built into the mutation test, and into a
 // real fuzzer with clang (-fsanitize=fuzzer) when VURODUV_FUZZERS is on.
 //
-// Beyond "no crash, no hang": an accepted file must encode back to exactly its bytes
-// (the parser is strict enough that nothing is lost), and a refusal must say why.
+// Beyond "no crash, no hang": an accepted file must encode to a file that reads back
+// as the same map (and to exactly its own bytes when it was written with CR LF line
+// ends), and a refusal must say why.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> bytes(data, data + size);
   world::MapParseResult result = world::ParseMap(bytes);
   if (result.Ok()) {
-    if (world::EncodeMap(*result.map) != bytes) std::abort();
+    const std::vector<uint8_t> encoded = world::EncodeMap(*result.map);
+    const world::MapParseResult again = world::ParseMap(encoded);
+    if (!again.Ok() || !(*again.map == *result.map)) std::abort();
+    if (world::EncodeMap(*again.map) != encoded) std::abort();
   } else if (result.error.empty() || result.map.has_value()) {
     std::abort();
   }

@@ -128,6 +128,36 @@ Bytes Cut(Bytes bytes, size_t keep) {
   return bytes;
 }
 
+// Line ends as the game reads them: up to the line feed, carriage returns dropped.
+TEST(MapFileCodec, ReadsBareLineFeedsAndDropsCarriageReturns) {
+  const Bytes crlf = RawMap()
+                         .Line("rock.png")
+                         .Int(0)
+                         .Int(0)
+                         .Record(3, 3, 1, world::kMessageMarker)
+                         .Line("a")
+                         .Line("b")
+                         .Line("c")
+                         .Line("d")
+                         .bytes;
+  const Bytes loose = RawMap()
+                          .Raw("ro\rck.png\n")
+                          .Int(0)
+                          .Int(0)
+                          .Record(3, 3, 1, world::kMessageMarker)
+                          .Raw("a\n")
+                          .Raw("b\r\r\n")
+                          .Raw("c\n")
+                          .Raw("\rd\n")
+                          .bytes;
+  const auto strict = world::ParseMap(crlf);
+  const auto read = world::ParseMap(loose);
+  ASSERT_TRUE(strict.Ok()) << strict.error;
+  ASSERT_TRUE(read.Ok()) << read.error;
+  EXPECT_TRUE(*read.map == *strict.map);
+  EXPECT_EQ(world::EncodeMap(*read.map), crlf);
+}
+
 TEST(MapFileCodec, RefusesBrokenFilesNamingRecordAndOffset) {
   const size_t kHeader = 10 + 8;  // "rock.png" CR LF and two ints
   Bytes oneRecord = Header().Record(1, 2, 1, 3).bytes;
@@ -139,11 +169,8 @@ TEST(MapFileCodec, RefusesBrokenFilesNamingRecordAndOffset) {
   const std::vector<RefusalCase> cases = {
       {"empty file", {}, {"empty"}, -1},
       {"no line end", RawMap().Raw("rock.png").bytes, {"line 1", "no line end"}, -1},
-      {"bare line feed", RawMap().Raw("rock.png\n").Int(0).Int(0).Record(1, 1, 1, 1).bytes, {"line 1", "CR LF"}, -1},
       {"zero byte in name", RawMap().Raw(std::string("ro\0k.png\r\n", 10)).Int(0).Int(0).Record(1, 1, 1, 1).bytes,
        {"line 1", "zero byte", "byte offset 2"}, -1},
-      {"stray carriage return", RawMap().Raw("ro\rck.png\r\n").Int(0).Int(0).Record(1, 1, 1, 1).bytes,
-       {"carriage return", "byte offset 2"}, -1},
       {"name without extension", RawMap().Line("rock").Int(0).Int(0).Record(1, 1, 1, 1).bytes, {"four-character"}, -1},
       {"name with a folder", RawMap().Line("a/rock.png").Int(0).Int(0).Record(1, 1, 1, 1).bytes, {"separator"}, -1},
       {"name leaving the folder", RawMap().Line("..png").Int(0).Int(0).Record(1, 1, 1, 1).bytes, {"dot"}, -1},
@@ -173,8 +200,6 @@ TEST(MapFileCodec, RefusesBrokenFilesNamingRecordAndOffset) {
        {"record 2", "byte offset 44", "enemy frame"}, 1},
       {"enemy frame too big", Header().Record(5, 5, 1, world::kEnemyMarker).Byte(40).bytes, {"enemy frame 40"}, 0},
       {"message of three lines", Cut(message, message.size() - 3), {"message line 4"}, 0},
-      {"message line with bare LF", Header().Record(3, 3, 1, world::kMessageMarker).Line("a").Raw("b\n").Line("c").Line("d").bytes,
-       {"message line 2", "CR LF"}, 0},
       {"x too big", Header().Record(521, 0, 1, 1).bytes, {"record 1", "byte offset 18", "x 521"}, 0},
       {"x negative", Header().Record(1, 1, 1, 1).Record(-1, 0, 1, 1).bytes, {"record 2", "byte offset 31", "x -1"}, 1},
       {"y too big", Header().Record(0, 381, 1, 1).bytes, {"byte offset 22", "y 381"}, 0},

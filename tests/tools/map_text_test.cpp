@@ -198,6 +198,9 @@ TEST(MapText, BrokenSourcesAreRefusedAtTheirLine) {
       {"room size too big", Head() + "room 1 1 size 256 1 up 0 rightwards \"\"\n", "line 5: the room width"},
       {"enemy frame word", Head() + "enemy 1 1 frames 0\n", "line 5: expected the word \"frame\""},
       {"quoted keyword", Head() + "\"start\" 1 1\n", "line 5: a line starts with a keyword"},
+      {"line break in a message", Head() + "message 1 1 \"a\\x0ab\" \"\" \"\" \"\"\n", "line 5: a message line holds a line break"},
+      {"carriage return in a background", Head() + "room 1 1 size 1 1 up 0 rightwards \"s\\x0d.png\"\n",
+       "line 5: the background holds a line break"},
   };
   for (const BadSource& c : cases) {
     SCOPED_TRACE(c.name);
@@ -213,7 +216,6 @@ TEST(MapText, RangeFaultsOfTheMapFileNameTheSourceLine) {
       {"enemy frame", Head() + "enemy 1 1 frame 99\n", "line 5: record 1"},
       {"cell layer", Head() + "cell 7 1 1 0\n", "line 5: record 1, byte offset 26: layer 7"},
       {"room above the map", Head() + "room 1 1 size 1 2 up 1 rightwards \"\"\n", "line 5:"},
-      {"line break in a message", Head() + "message 1 1 \"a\\x0ab\" \"\" \"\" \"\"\n", "line 5:"},
       {"no records", Head(), "map: the map holds no cell records"},
       {"bad tile set name", "vuroduv-map 1\ntileset \"x\"\nheader 0 0\nstart 1 1\n", "map: line 1"},
   };

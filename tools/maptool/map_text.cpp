@@ -222,8 +222,12 @@ class TextReader {
     return true;
   }
 
+  // Quoted strings become lines of the map file, which end at a line feed and
+  // drop carriage returns: such bytes, or a zero byte, would not read back.
   bool Quoted(const Token& token, const std::string& what, std::string& value) {
     if (!token.quoted) return Refuse(what + " must be a quoted string");
+    if (token.text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+      return Refuse(what + " holds a line break or a zero byte, which a map line cannot hold");
     value = token.text;
     return true;
   }
