@@ -111,4 +111,31 @@ TEST_F(ClientWindow, RunsInTheDataFolderAndTheWeaponArrowsWork) {
   EXPECT_TRUE(x.IsRunning(client));
 }
 
+// T opens the chat line at the bottom; what is typed shows after the ">" prompt.
+TEST_F(ClientWindow, TheChatLineShowsWhatIsTyped) {
+  const std::string id = Start(kDataDir);
+  ASSERT_FALSE(id.empty());
+  Wait(1000);
+  // The line is drawn while the pointer is over the play area.
+  x.Run("xdotool mousemove --window " + id + " 320 200");
+  auto before = x.Screenshot(id, ShotPath("client-chat-closed.png"));
+  x.Run("xdotool windowfocus --sync " + id + " key --window " + id + " t");
+  Wait(300);
+  x.Run("xdotool type --window " + id + " --delay 60 hello");
+  Wait(500);
+  auto typing = x.Screenshot(id, ShotPath("client-chat-typing.png"));
+  ASSERT_TRUE(before && typing);
+  // The green prompt at (8, 462) and five white letters after it.
+  EXPECT_GT(CountMatching(*typing, 8, 462, 16, 478, [](uint32_t p) { return platform::GreenOf(p) > 200 && platform::RedOf(p) < 60; }), 5);
+  EXPECT_GT(CountMatching(*typing, 16, 462, 56, 478, IsWhite), 30);
+  EXPECT_EQ(CountMatching(*before, 16, 462, 56, 478, IsWhite), 0);
+  // Enter sends the line and closes the entry.
+  x.Run("xdotool key --window " + id + " Return");
+  Wait(400);
+  auto after = x.Screenshot(id, ShotPath("client-chat-sent.png"));
+  ASSERT_TRUE(after);
+  EXPECT_EQ(CountMatching(*after, 16, 462, 56, 478, IsWhite), 0);
+  EXPECT_TRUE(x.IsRunning(client));
+}
+
 }  // namespace
