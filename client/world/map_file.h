@@ -21,25 +21,17 @@
 #include <string>
 #include <vector>
 
+#include "client/world/map_dimensions.h"
+
 namespace world {
 
-// The extent of the cell table and of a screen, in cells.
-constexpr int kMapColumns = 521;
-constexpr int kMapRows = 381;
-constexpr int kScreenColumns = 27;
-constexpr int kScreenRows = 19;
-// The per-screen tables are 100 x 100 screens; a room must fit in them.
-constexpr int kScreenTableSide = 100;
-// Start points of both kinds share one table of this size.
-constexpr int kMaxStartPoints = 32;
 // The enemy image has this many frames; the marker's frame byte picks one of them.
 constexpr int kEnemyFrameCount = 32;
 // A map this large is refused before it is walked: the biggest map the tables can
 // hold, every cell of both layers written once, is a few megabytes.
 constexpr size_t kMaxMapFileBytes = size_t(64) * 1024 * 1024;
 
-// Cell values below 0. Markers are meaningful on layer 1 only.
-constexpr int32_t kEmptyCell = -1;
+// Cell values below 0 besides kEmptyCell. Markers are meaningful on layer 1 only.
 constexpr int32_t kRoomMarker = -2;
 constexpr int32_t kStartMarker = -3;
 constexpr int32_t kEnemyMarker = -4;

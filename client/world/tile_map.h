@@ -6,12 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace world {
+#include "client/world/map_dimensions.h"
 
-constexpr int kMapColumns = 521;
-constexpr int kMapRows = 381;
-constexpr int kMapLayers = 2;
-constexpr int kEmptyCell = -1;
+namespace world {
 
 class TileMap {
  public:

@@ -18,20 +18,17 @@
 
 namespace world {
 
-constexpr int kScreenTables = 100;
-constexpr int kMaxStartPoints = 32;
-
 struct WorldState {
   TileMap tileMap;
   TileSet tileSet;
   // Per screen (sx, sy): 0 no tile, 1 some tile, 2 a room marker.
-  std::vector<std::array<int, kScreenTables>> ScreenState =
-      std::vector<std::array<int, kScreenTables>>(kScreenTables);
+  std::vector<std::array<int, kScreenTableSide>> ScreenState =
+      std::vector<std::array<int, kScreenTableSide>>(kScreenTableSide);
   // Per screen: left, right, top, bottom edges in tiles and the layout direction.
-  std::vector<std::array<std::array<int, 5>, kScreenTables>> RoomBounds =
-      std::vector<std::array<std::array<int, 5>, kScreenTables>>(kScreenTables);
-  std::vector<std::array<std::string, kScreenTables>> RoomBackground =
-      std::vector<std::array<std::string, kScreenTables>>(kScreenTables);
+  std::vector<std::array<std::array<int, 5>, kScreenTableSide>> RoomBounds =
+      std::vector<std::array<std::array<int, 5>, kScreenTableSide>>(kScreenTableSide);
+  std::vector<std::array<std::string, kScreenTableSide>> RoomBackground =
+      std::vector<std::array<std::string, kScreenTableSide>>(kScreenTableSide);
   std::vector<std::string> StartPoints;  // "x,y" of tiles, at most 32
   platform::ImageRef background;
   CrcTable crcTable{};
