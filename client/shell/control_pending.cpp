@@ -1,6 +1,6 @@
 // Local-player behaviour the frame already calls at its place but that is not built
-// yet: tile physics, aiming, walking, jumping, firing and the player update. Each
-// arrives with its own feature and replaces its entry here.
+// yet: tile physics, aiming, walking, jumping and firing. Each arrives with its own
+// feature and replaces its entry here.
 
 #include "client/shell/game.h"
 #include "client/shell/player_control.h"
@@ -19,7 +19,5 @@ int MotionCode(Game& game) {
   const Player* local = game.players.Local();
   return local ? local->motion : -1;
 }
-
-void UpdateAllPlayers(Game&) {}
 
 }  // namespace shell

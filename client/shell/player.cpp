@@ -1,5 +1,7 @@
 #include "client/shell/player.h"
 
+#include "client/shell/shell_state.h"
+
 namespace shell {
 
 Player* PlayerTable::Create(int x, int y, const std::string& name, int suitColour) {
@@ -33,6 +35,11 @@ void PlayerTable::Clear(int slot) {
 Player* PlayerTable::At(int slot) const {
   if (slot < 0 || slot >= kPlayerSlots) return nullptr;
   return slots_[size_t(slot)].get();
+}
+
+float ScreenToWorldX(const Camera& camera, float x, bool toWorld) {
+  const float view = float(camera.camTileX * 24 + camera.ScrollX);
+  return toWorld ? x + view : x - view;
 }
 
 }  // namespace shell

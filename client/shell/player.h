@@ -9,6 +9,8 @@ namespace shell {
 
 constexpr int kPlayerSlots = 16;
 
+struct Camera;
+
 struct Player {
   float x = 0;  // screen pixels for the local player, world pixels for the others
   float y = 0;
@@ -57,5 +59,9 @@ class PlayerTable {
   std::array<std::unique_ptr<Player>, kPlayerSlots> slots_;
   int nextSlot_ = 0;
 };
+
+// Between screen and world pixels along x: toWorld adds the view's position in
+// the map, otherwise it is taken away.
+float ScreenToWorldX(const Camera& camera, float x, bool toWorld);
 
 }  // namespace shell

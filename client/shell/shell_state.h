@@ -2,6 +2,8 @@
 // The shell's process-wide values: clock, frame timing, camera, control flags,
 // the player's progress and the network pacing. One instance lives in the Game.
 
+#include <array>
+
 #include "client/shell/game_clock.h"
 
 namespace shell {
@@ -76,6 +78,8 @@ struct ShellState {
   int boosting = 0;
   int runSpeed = 3;
   int fallingPose = 0;
+  // Set while the feet touch a slope rising to the left [0] or to the right [1].
+  std::array<int, 2> slopePush{};
   int lastShot = 0;
   int spawnX = 0;
   int spawnY = 0;

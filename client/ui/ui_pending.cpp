@@ -1,6 +1,6 @@
 // Toolkit behaviour the shell already calls at its place but that is not built yet:
-// skins, windows, buttons, window keys and suit sheets. Each arrives with its own
-// feature and replaces its entry here. Without windows the title screen passes at once.
+// skins, windows, buttons and window keys. Each arrives with its own feature and
+// replaces its entry here. Without windows the title screen passes at once.
 
 #include "client/shell/game.h"
 #include "client/ui/toolkit.h"
@@ -18,7 +18,5 @@ void ProcessOpenRequest(Game& game) { game.ui.openRequest.requestOpen = 0; }
 void DrawButton(Game&, const std::string&, int, int, int, int, int) {}
 
 void WindowKeys(Game&) {}
-
-void LoadSuitSheet(Game&, const std::string&, int, int) {}
 
 }  // namespace ui

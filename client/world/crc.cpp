@@ -1,5 +1,7 @@
 #include "client/world/crc.h"
 
+#include "platform/stream.h"
+
 namespace world {
 
 void BuildCrcTable(CrcTable& table) {
@@ -14,6 +16,11 @@ uint32_t Crc32(const CrcTable& table, const std::vector<uint8_t>& bytes) {
   uint32_t crc = 0xFFFFFFFFu;
   for (uint8_t b : bytes) crc = (crc >> 8) ^ table[(crc ^ b) & 0xFF];
   return ~crc;
+}
+
+uint32_t MapChecksum(const CrcTable& table, const std::string& path) {
+  std::optional<platform::ByteReader> file = platform::ReadFile(path);
+  return file ? Crc32(table, file->Bytes()) : 0;
 }
 
 }  // namespace world

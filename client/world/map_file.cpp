@@ -82,42 +82,42 @@ std::optional<std::string> RoomFault(const RoomPayload& room, int x, int y) {
 
 class Parser {
  public:
-  explicit Parser(const std::vector<uint8_t>& bytes) : in_(bytes) {}
+  Parser(const std::vector<uint8_t>& bytes, MapReading reading, const MapRecordVisitor& visit)
+      : in_(bytes), strict_(reading == MapReading::Strict), visit_(visit) {}
 
-  MapParseResult Run() {
-    MapParseResult result;
+  // Fills the header fields of `header` and hands each record to the visitor.
+  MapWalkResult Run(MapFile& header) {
     if (auto fault = in_.LineFault()) return Fail("line 1 (the tile set image name) " + *fault);
-    map_.tileSetImage = in_.Line();
-    if (auto fault = TileSetImageFault(map_.tileSetImage))
-      return Fail("line 1: the tile set image name \"" + map_.tileSetImage + "\" " + *fault);
+    header.tileSetImage = in_.Line();
+    if (auto fault = TileSetImageFault(header.tileSetImage))
+      return Fail("line 1: the tile set image name \"" + header.tileSetImage + "\" " + *fault);
     if (!in_.Has(2 * kIntBytes)) return Fail("the two header values are cut short at " + At(in_.Offset()));
-    map_.header1 = in_.Int();
-    map_.header2 = in_.Int();
+    header.header1 = in_.Int();
+    header.header2 = in_.Int();
     if (in_.AtEnd()) return Fail("the map holds no cell records (the file ends at " + At(in_.Offset()) + ")");
     while (!in_.AtEnd()) {
       if (!ReadRecord()) {
-        MapParseResult refused = Fail(error_);
+        MapWalkResult refused = Fail(error_);
         refused.failedRecord = failedRecord_;
         return refused;
       }
     }
-    if (startPoints_ > kMaxStartPoints)
+    if (strict_ && startPoints_ > kMaxStartPoints)
       return Fail("the map holds " + std::to_string(startPoints_) + " start points, more than " +
                   std::to_string(kMaxStartPoints));
-    result.map = std::move(map_);
-    return result;
+    return {};
   }
 
  private:
-  MapParseResult Fail(std::string message) {
-    MapParseResult result;
+  MapWalkResult Fail(std::string message) {
+    MapWalkResult result;
     result.error = std::move(message);
     return result;
   }
 
   bool Refuse(size_t offset, const std::string& why) {
-    error_ = RecordAt(map_.records.size(), offset) + why;
-    failedRecord_ = int(map_.records.size());
+    error_ = RecordAt(size_t(recordCount_), offset) + why;
+    failedRecord_ = recordCount_;
     return false;
   }
 
@@ -148,6 +148,11 @@ class Parser {
     if (!ReadInt("y value", y)) return false;
     if (!ReadByte("layer byte", layer)) return false;
     if (!ReadInt("cell value", value)) return false;
+    record.x = x;
+    record.y = y;
+    record.layer = layer;
+    record.value = value;
+    if (!strict_) return ReadPayload(record) && Visit(record);
     if (x < 0 || x >= kMapColumns)
       return Refuse(start, "x " + std::to_string(x) + " lies outside 0 to " + std::to_string(kMapColumns - 1));
     if (y < 0 || y >= kMapRows)
@@ -159,16 +164,18 @@ class Parser {
     if (value < kOnlineStartMarker) return Refuse(valueAt, "unknown marker code " + std::to_string(value));
     if (layer == 0 && value < kEmptyCell)
       return Refuse(valueAt, "marker code " + std::to_string(value) + " on layer 0 (markers belong on layer 1)");
-    record.x = x;
-    record.y = y;
-    record.layer = layer;
-    record.value = value;
-    if (!ReadPayload(record)) return false;
-    map_.records.push_back(std::move(record));
+    return ReadPayload(record) && Visit(record);
+  }
+
+  bool Visit(const MapRecord& record) {
+    visit_(record);
+    ++recordCount_;
     return true;
   }
 
+  // Only layer 1 holds markers, so only there does a value carry a payload.
   bool ReadPayload(MapRecord& record) {
+    if (record.layer != 1) return true;
     switch (record.value) {
       case kRoomMarker: {
         RoomPayload& room = record.room;
@@ -176,17 +183,17 @@ class Parser {
         if (!ReadByte("room width", room.width) || !ReadByte("room height", room.height) ||
             !ReadByte("room reach upwards", room.up) || !ReadByte("room direction", room.direction))
           return false;
-        if (auto fault = RoomFault(room, record.x, record.y)) return Refuse(payloadAt, *fault);
+        if (auto fault = RoomFault(room, record.x, record.y); fault && strict_) return Refuse(payloadAt, *fault);
         size_t nameAt = in_.Offset();
         if (!ReadLine("the room background name", room.background)) return false;
-        if (auto fault = FileNameFault(room.background))
+        if (auto fault = FileNameFault(room.background); fault && strict_)
           return Refuse(nameAt, "the room background name \"" + room.background + "\" " + *fault);
         return true;
       }
       case kEnemyMarker: {
         size_t frameAt = in_.Offset();
         if (!ReadByte("enemy frame byte", record.enemyFrame)) return false;
-        if (record.enemyFrame >= kEnemyFrameCount)
+        if (strict_ && record.enemyFrame >= kEnemyFrameCount)
           return Refuse(frameAt, "enemy frame " + std::to_string(record.enemyFrame) + " is not below " +
                                      std::to_string(kEnemyFrameCount));
         return true;
@@ -206,7 +213,9 @@ class Parser {
   }
 
   MapReader in_;
-  MapFile map_;
+  bool strict_;
+  const MapRecordVisitor& visit_;
+  int recordCount_ = 0;
   int startPoints_ = 0;
   std::string error_;
   int failedRecord_ = -1;
@@ -220,8 +229,11 @@ std::string TileSetName(const std::string& tileSetImage) {
   return tileSetImage.size() >= 4 ? tileSetImage.substr(0, tileSetImage.size() - 4) : std::string();
 }
 
-MapParseResult ParseMap(const std::vector<uint8_t>& bytes) {
-  MapParseResult refused;
+std::optional<std::string> MapFileNameFault(const std::string& name) { return FileNameFault(name); }
+
+MapWalkResult WalkMap(const std::vector<uint8_t>& bytes, MapReading reading, MapFile& header,
+                      const MapRecordVisitor& visit) {
+  MapWalkResult refused;
   if (bytes.empty()) {
     refused.error = "the map file is empty";
     return refused;
@@ -231,7 +243,21 @@ MapParseResult ParseMap(const std::vector<uint8_t>& bytes) {
                     std::to_string(kMaxMapFileBytes) + " a map may hold";
     return refused;
   }
-  return Parser(bytes).Run();
+  return Parser(bytes, reading, visit).Run(header);
+}
+
+MapParseResult ParseMap(const std::vector<uint8_t>& bytes) {
+  MapFile map;
+  MapWalkResult walk =
+      WalkMap(bytes, MapReading::Strict, map, [&](const MapRecord& record) { map.records.push_back(record); });
+  MapParseResult result;
+  if (walk.Ok()) {
+    result.map = std::move(map);
+  } else {
+    result.error = std::move(walk.error);
+    result.failedRecord = walk.failedRecord;
+  }
+  return result;
 }
 
 std::vector<uint8_t> EncodeMap(const MapFile& map) {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,6 +92,30 @@ struct MapParseResult {
 // payloads must be in range, and a file with no record is refused. Lines ending in a
 // bare line feed are read like CR LF ones, so such a file encodes back with CR LF. Never reads past the bytes; time is linear in their number.
 MapParseResult ParseMap(const std::vector<uint8_t>& bytes);
+
+// How much a walk over a map file checks. Strict refuses the whole file for any value
+// the game could not use. Lenient checks only the file's structure (lines, record
+// lengths, the payloads of layer-1 markers, a usable tile set name) and hands on every
+// record as it stands, for a reader that judges each record itself, so that one bad
+// record does not cost the whole map.
+enum class MapReading { Strict, Lenient };
+
+struct MapWalkResult {
+  std::string error;      // empty when the whole file was read
+  int failedRecord = -1;  // the index (from 0) of the refused record, -1 when the fault lies elsewhere
+  bool Ok() const { return error.empty(); }
+};
+
+using MapRecordVisitor = std::function<void(const MapRecord&)>;
+
+// Reads the header into `header` (its records are left alone) and hands each record
+// to `visit` in file order. A refused file may have visited some records first.
+MapWalkResult WalkMap(const std::vector<uint8_t>& bytes, MapReading reading, MapFile& header,
+                      const MapRecordVisitor& visit);
+
+// Why a file name taken from a map cannot be used inside a game folder, if it cannot:
+// a leading dot, a path separator or a control character.
+std::optional<std::string> MapFileNameFault(const std::string& name);
 
 // Writes the map in file order. A model that ParseMap produced encodes back to the
 // same bytes.

@@ -16,6 +16,10 @@ struct TileSet {
   std::vector<std::string> TileAnim;  // "frames,delay", empty for a still tile
   std::vector<platform::ImageRef> TileAnimImage;
   std::vector<std::array<int, 3>> TileParticleColour;
+  // The set's name and its folder, "gfx/tiles/<name>/": animation strips are
+  // loaded from there long after the set itself.
+  std::string name;
+  std::string folder;
 
   // A tile without an animation text. Tables kept from an earlier set may be
   // shorter than the tile count, so every lookup stays inside them.

@@ -14,6 +14,8 @@ namespace world {
 
 void LoadMap(Game& game, const std::string& path);
 void SpawnLocalPlayer(Game& game);
+// Aligns the camera to the screen grid, takes the room's edges and loads its background.
+void EnterScreen(Game& game);
 void UpdateAnimTile(Game& game, AnimTile& tile);
 // Each returns false when the object has ended and must leave its list.
 bool UpdateProjectile(Game& game, Projectile& projectile);

@@ -12,17 +12,20 @@ class GameFrame : public ::testing::Test {
 };
 
 TEST_F(GameFrame, DrawsTheOverlayLines) {
+  // A view in the middle of a tall room, with the player where the camera rests.
+  h.game.shell.camera.camTileY = 19;
+  h.game.shell.camera.roomBottom = 95;
   h.game.shell.camera.ScrollX = 8;
   h.game.shell.camera.ScrollY = -3;
   h.game.shell.camera.OffsetY = -456;
-  local->y = 192.5f;
+  local->y = 195.5f;
   local->fall = 1;
   h.Frame();
   ASSERT_NE(h.TextAt(5, 5), nullptr);
   // The counter's first second closes with the first frame.
   EXPECT_EQ(h.TextAt(5, 5)->text, "FPS: 1");
   ASSERT_NE(h.TextAt(5, 20), nullptr);
-  EXPECT_EQ(h.TextAt(5, 20)->text, "Y: 192.500000     ScrollX: 8    ScrollY: -3   OffsetY: -456 Fall: 1");
+  EXPECT_EQ(h.TextAt(5, 20)->text, "Y: 195.500000     ScrollX: 8    ScrollY: -3   OffsetY: -456 Fall: 1");
 }
 
 TEST_F(GameFrame, ClearsTheScreenAndTilesTheBackgroundFromItsOrigin) {

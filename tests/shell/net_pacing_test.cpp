@@ -82,6 +82,10 @@ TEST_F(NetPacing, EveryDatagramTakesTheNextSequenceNumber) {
 }
 
 TEST_F(NetPacing, AnsweredPositionsGoOutEveryInterval) {
+  // The view rests against the top of a room below the first screen row, so the
+  // camera leaves the offsets alone.
+  h.game.shell.camera.camTileY = 19;
+  h.game.shell.camera.topLock = 1;
   h.game.shell.camera.OffsetX = -648;
   h.game.shell.camera.OffsetY = -456;
   local->x = 100.7f;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/world/map_file.h"
+#include "tests/support/map_records.h"
 
 namespace map_test {
 
@@ -25,12 +26,11 @@ struct RawMap {
   RawMap& Record(int32_t x, int32_t y, int layer, int32_t value);
 };
 
-// A record builder for the model.
-world::MapRecord Cell(int x, int y, int layer, int32_t value);
-world::MapRecord Room(int x, int y, int w, int h, int up, int direction, const std::string& background);
-world::MapRecord Enemy(int x, int y, int frame);
-world::MapRecord Message(int x, int y, const std::string& a, const std::string& b, const std::string& c,
-                         const std::string& d);
+// Record builders for the model.
+using test_support::Cell;
+using test_support::Enemy;
+using test_support::Message;
+using test_support::Room;
 
 // A small map with tiles on both layers and one record of every marker kind.
 world::MapFile SampleMap();

@@ -13,7 +13,7 @@ target_include_directories(map_tests PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(map_tests PRIVATE
   MAPTOOL_PATH="$<TARGET_FILE:maptool>"
   MAP_SOURCES_DIR="${PROJECT_SOURCE_DIR}/tools/maps")
-target_link_libraries(map_tests PRIVATE vuroduv_mapfile vuroduv_maptool_core vuroduv_test_support GTest::gtest_main vuroduv_warnings)
+target_link_libraries(map_tests PRIVATE vuroduv_mapfile vuroduv_maptool_core vuroduv_test_support vuroduv_test_map_records GTest::gtest_main vuroduv_warnings)
 add_dependencies(map_tests maptool)
 gtest_discover_tests(map_tests DISCOVERY_TIMEOUT 30)
 

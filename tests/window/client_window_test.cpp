@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "client/shell/settings.h"
@@ -49,6 +51,13 @@ class ClientWindow : public ::testing::Test {
     auto id = x.FindWindow("Vuroduv", 15);
     EXPECT_TRUE(id.has_value()) << "no window titled Vuroduv";
     return id.value_or("");
+  }
+
+  // T opens the chat line; the text is typed a key at a time, as a person types.
+  void OpenChatAndType(const std::string& id, const std::string& text) {
+    x.Run("xdotool windowfocus --sync " + id + " key --window " + id + " t");
+    Wait(300);
+    x.Run("xdotool type --window " + id + " --delay 60 '" + text + "'");
   }
 
   XSession x;
@@ -119,9 +128,7 @@ TEST_F(ClientWindow, TheChatLineShowsWhatIsTyped) {
   // The line is drawn while the pointer is over the play area.
   x.Run("xdotool mousemove --window " + id + " 320 200");
   auto before = x.Screenshot(id, ShotPath("client-chat-closed.png"));
-  x.Run("xdotool windowfocus --sync " + id + " key --window " + id + " t");
-  Wait(300);
-  x.Run("xdotool type --window " + id + " --delay 60 hello");
+  OpenChatAndType(id, "hello");
   Wait(500);
   auto typing = x.Screenshot(id, ShotPath("client-chat-typing.png"));
   ASSERT_TRUE(before && typing);
@@ -135,6 +142,89 @@ TEST_F(ClientWindow, TheChatLineShowsWhatIsTyped) {
   auto after = x.Screenshot(id, ShotPath("client-chat-sent.png"));
   ASSERT_TRUE(after);
   EXPECT_EQ(CountMatching(*after, 16, 462, 56, 478, IsWhite), 0);
+  EXPECT_TRUE(x.IsRunning(client));
+}
+
+// The suit's blues, even where the scaled picture blends them; the map's bluish
+// metal and the purple sky are far less blue than red or green.
+bool IsSuitBlue(uint32_t p) {
+  return platform::BlueOf(p) > 120 && platform::BlueOf(p) - std::max(platform::RedOf(p), platform::GreenOf(p)) > 70;
+}
+
+struct Box {
+  int x0 = 640, y0 = 480, x1 = 0, y1 = 0;
+  bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
+// The play area: below the overlay's two text lines, above the status bar and
+// its blue energy bar.
+constexpr int kPlayTop = 40;
+constexpr int kPlayBottom = 430;
+
+Box SuitBox(const Pixmap& shot, int pad) {
+  Box box;
+  for (int y = kPlayTop; y < kPlayBottom; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (IsSuitBlue(shot.Get(x, y))) {
+        box.x0 = std::min(box.x0, x - pad);
+        box.y0 = std::min(box.y0, y - pad);
+        box.x1 = std::max(box.x1, x + pad);
+        box.y1 = std::max(box.y1, y + pad);
+      }
+  return box;
+}
+
+int CountChanged(const Pixmap& a, const Pixmap& b, const Box& skip) {
+  int changed = 0;
+  for (int y = kPlayTop; y < kPlayBottom; ++y)
+    for (int x = 0; x < 640; ++x) changed += !skip.Holds(x, y) && a.Get(x, y) != b.Get(x, y) ? 1 : 0;
+  return changed;
+}
+
+// Solo play starts on the first map: its cells over the room's background, the
+// animated tiles moving, and the local player standing in its suit.
+TEST_F(ClientWindow, SoloPlayShowsTheMapWithItsSceneryAndThePlayer) {
+  const std::string id = Start(kDataDir);
+  ASSERT_FALSE(id.empty());
+  Wait(1500);
+  x.Run("xdotool mousemove --window " + id + " 320 100");
+  auto first = x.Screenshot(id, ShotPath("client-solo.png"));
+  Wait(300);
+  auto second = x.Screenshot(id, ShotPath("client-solo-later.png"));
+  ASSERT_TRUE(first && second);
+
+  std::set<uint32_t> colours;
+  int black = 0;
+  for (int y = kPlayTop; y < kPlayBottom; ++y)
+    for (int x0 = 0; x0 < 640; ++x0) {
+      colours.insert(first->Get(x0, y));
+      black += IsBlack(first->Get(x0, y)) ? 1 : 0;
+    }
+  EXPECT_GT(colours.size(), 300u) << "the map and its background are not there";
+  EXPECT_LT(black, 640 * (kPlayBottom - kPlayTop) / 10);
+
+  EXPECT_GT(CountMatching(*first, 0, kPlayTop, 640, kPlayBottom, IsSuitBlue), 300) << "no player in its suit";
+  const Box player = SuitBox(*first, 30);
+  EXPECT_LT(player.x1 - player.x0, 160) << "suit colours all over the screen";
+  // Away from the player (who blinks), only animated tiles change.
+  EXPECT_GT(CountChanged(*first, *second, player), 40) << "nothing moves on the map";
+  EXPECT_TRUE(x.IsRunning(client));
+}
+
+// "/map arena" on the chat line replaces the map on screen.
+TEST_F(ClientWindow, TheMapCommandLoadsAnotherMap) {
+  const std::string id = Start(kDataDir);
+  ASSERT_FALSE(id.empty());
+  Wait(1000);
+  x.Run("xdotool mousemove --window " + id + " 320 100");
+  auto before = x.Screenshot(id, ShotPath("client-map-new.png"));
+  OpenChatAndType(id, "/map arena");
+  x.Run("xdotool key --window " + id + " Return");
+  Wait(1000);
+  auto after = x.Screenshot(id, ShotPath("client-map-arena.png"));
+  ASSERT_TRUE(before && after);
+  EXPECT_GT(CountChanged(*before, *after, Box{}), 640 * (kPlayBottom - kPlayTop) / 4);
+  EXPECT_GT(CountMatching(*after, 0, kPlayTop, 640, kPlayBottom, IsSuitBlue), 300) << "the player was not placed";
   EXPECT_TRUE(x.IsRunning(client));
 }
 
