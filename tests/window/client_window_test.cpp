@@ -5,6 +5,7 @@
 #include <chrono>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -19,6 +20,11 @@ using platform::Pixmap;
 constexpr const char* kClient = VURODUV_CLIENT;
 constexpr const char* kDataDir = VURODUV_DATA_DIR;
 constexpr const char* kShotDir = VURODUV_SCREENSHOT_DIR;
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
@@ -49,7 +55,10 @@ class ClientWindow : public ::testing::Test {
   std::string Start(const std::string& folder) {
     client = x.Launch(kClient, folder);
     auto id = x.FindWindow("Vuroduv", 15);
-    EXPECT_TRUE(id.has_value()) << "no window titled Vuroduv";
+    EXPECT_TRUE(id.has_value()) << "no window titled Vuroduv; the client is "
+                                << (x.IsRunning(client) ? "running" : "gone") << "; windows: "
+                                << x.Run("xdotool search --name '.*' getwindowname %@") << "; its errors: "
+                                << ReadText(folder + "/client.err");
     return id.value_or("");
   }
 

@@ -1,5 +1,6 @@
 #include "tests/window/x_session.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,35 +8,54 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace {
 
-bool DisplayInUse(int number) {
-  return std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock") ||
-         std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number));
-}
-
 void Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+// Reads the display number Xvfb writes once it is ready, waiting up to ten seconds.
+std::optional<int> ReadDisplayNumber(int fd) {
+  std::string text;
+  for (int waited = 0; waited < 10000 && text.find('\n') == std::string::npos;) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) {
+      waited += 100;
+      continue;
+    }
+    char buffer[32];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, size_t(n));
+  }
+  if (text.find('\n') == std::string::npos) return std::nullopt;
+  return std::stoi(text);
+}
 
 }  // namespace
 
+// Xvfb picks a free display number itself and reports it through a pipe, so that
+// sessions started side by side never share a display.
 XSession::XSession() {
-  int number = 90 + int(getpid() % 50);
-  while (DisplayInUse(number)) ++number;
-  display_ = ":" + std::to_string(number);
+  int channel[2];
+  if (pipe(channel) != 0) return;
   xvfb_ = fork();
   if (xvfb_ == 0) {
-    execlp("Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
+    close(channel[0]);
+    const std::string fd = std::to_string(channel[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
     _exit(127);
   }
-  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-  for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) Sleep(50);
-  if (!std::filesystem::exists(socket)) {
-    Stop(xvfb_);
+  close(channel[1]);
+  const std::optional<int> number = xvfb_ > 0 ? ReadDisplayNumber(channel[0]) : std::nullopt;
+  close(channel[0]);
+  if (!number) {
+    if (xvfb_ > 0) Stop(xvfb_);
     xvfb_ = -1;
+    return;
   }
+  display_ = ":" + std::to_string(*number);
 }
 
 XSession::~XSession() {
