@@ -27,6 +27,14 @@ long long CellsIn(const platform::Pixmap& picture) {
   return columns * rows;
 }
 
+// A frameless image draws nothing and, unlike none, is not looked for again at
+// every animated cell of the map: one message per tile is enough.
+platform::ImageRef FramelessStrip() {
+  auto strip = std::make_shared<platform::Image>();
+  strip->width = strip->height = kTileCellSize;
+  return strip;
+}
+
 std::string Where(const TileSet& set, int tile) {
   return "Tile set \"" + set.name + "\", tile " + platform::IntText(tile);
 }
@@ -50,16 +58,14 @@ void EnsureTileAnimImage(TileSet& set, int tile) {
   const int frames = TileAnimFrames(set, tile);
   platform::ImageRef& strip = set.TileAnimImage[size_t(tile)];
   if (frames <= 0) {
-    // A frameless image draws nothing and, unlike none, is not looked for again
-    // at every animated cell of the map.
     std::cerr << Where(set, tile) << ": " << frames << " animation frames; the tile draws nothing\n";
-    strip = std::make_shared<platform::Image>();
-    strip->width = strip->height = kTileCellSize;
+    strip = FramelessStrip();
     return;
   }
   std::optional<platform::Pixmap> picture = platform::LoadPixmap(path);
   if (!picture) {
-    std::cerr << Where(set, tile) << ": cannot load the animation strip " << path << "\n";
+    std::cerr << Where(set, tile) << ": cannot load the animation strip " << path << "; the tile draws nothing\n";
+    strip = FramelessStrip();
     return;
   }
   const long long held = CellsIn(*picture);

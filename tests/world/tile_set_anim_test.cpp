@@ -114,11 +114,14 @@ TEST_F(AnimationStrips, LoadedStripIsKept) {
   EXPECT_EQ(first->FrameCount(), 4);
 }
 
-TEST_F(AnimationStrips, MissingStripStaysEmptyWithAMessage) {
+TEST_F(AnimationStrips, AMissingStripDrawsNothingAndIsReportedOnce) {
   tiles_.TileAnim[40] = "4,100";
   Ensure(40);
-  EXPECT_EQ(tiles_.TileAnimImage[40], nullptr);
+  ASSERT_NE(tiles_.TileAnimImage[40], nullptr);
+  EXPECT_EQ(tiles_.TileAnimImage[40]->FrameCount(), 0);
   EXPECT_NE(stderr_.find("gfx/tiles/rock/40.png"), std::string::npos) << stderr_;
+  Ensure(40);  // the next animated cell of the same tile
+  EXPECT_EQ(stderr_, "");
 }
 
 TEST_F(AnimationStrips, TilesOutsideTheTableAreLeftAlone) {
