@@ -6,6 +6,7 @@
 
 #include "client/shell/game.h"
 #include "client/shell/player_update.h"
+#include "client/world/map_dimensions.h"
 #include "client/world/world_frame.h"
 
 namespace shell {
@@ -13,8 +14,8 @@ namespace shell {
 namespace {
 
 constexpr int kTile = 24;
-constexpr int kScreenColumns = 27;
-constexpr int kScreenRows = 19;
+constexpr int kScreenColumns = world::kScreenColumns;
+constexpr int kScreenRows = world::kScreenRows;
 constexpr int kScreenStep = kScreenColumns * kTile;  // 648 pixels
 constexpr float kLowEdge = 198;
 constexpr float kHighEdge = 192;
