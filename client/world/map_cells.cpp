@@ -13,8 +13,6 @@ namespace {
 constexpr int kNamedRefusals = 5;
 constexpr int kCellPixels = 24;
 
-bool InScreenTable(int sx, int sy) { return sx >= 0 && sy >= 0 && sx < kScreenTableSide && sy < kScreenTableSide; }
-
 std::string CellText(const MapRecord& record) {
   return "(" + std::to_string(record.x) + ", " + std::to_string(record.y) + ")";
 }

@@ -14,6 +14,9 @@ constexpr int kScreenColumns = 27;
 constexpr int kScreenRows = 19;
 // The per-screen tables are 100 x 100 screens; a room must fit in them.
 constexpr int kScreenTableSide = 100;
+constexpr bool InScreenTable(int sx, int sy) {
+  return sx >= 0 && sy >= 0 && sx < kScreenTableSide && sy < kScreenTableSide;
+}
 // Start points of both kinds share one table of this size.
 constexpr int kMaxStartPoints = 32;
 // The value of a cell that holds nothing.

@@ -73,7 +73,7 @@ std::optional<std::string> RoomFault(const RoomPayload& room, int x, int y) {
   int bottom = top + room.height - 1;
   int left = room.direction == 0 ? sx : sx - room.width + 1;
   int right = room.direction == 0 ? sx + room.width - 1 : sx;
-  if (top < 0 || left < 0 || bottom >= kScreenTableSide || right >= kScreenTableSide)
+  if (!InScreenTable(left, top) || !InScreenTable(right, bottom))
     return "room of " + std::to_string(room.width) + " x " + std::to_string(room.height) + " screens reaching " +
            std::to_string(room.up) + " up from screen (" + std::to_string(sx) + ", " + std::to_string(sy) +
            ") leaves the screen table 0 to " + std::to_string(kScreenTableSide - 1);

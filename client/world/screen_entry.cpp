@@ -15,9 +15,8 @@ const char* const kBackgroundFolder = "gfx/misc/backgrounds/";
 void TakeRoomEdges(Game& game, int sx, int sy) {
   shell::Camera& camera = game.shell.camera;
   // The view can only stand on screens of the tables; any other screen belongs to no room.
-  const bool inTable = sx >= 0 && sy >= 0 && sx < kScreenTableSide && sy < kScreenTableSide;
   const std::array<int, 5> none{};
-  const std::array<int, 5>& bounds = inTable ? game.world.RoomBounds[size_t(sx)][size_t(sy)] : none;
+  const std::array<int, 5>& bounds = InScreenTable(sx, sy) ? game.world.RoomBounds[size_t(sx)][size_t(sy)] : none;
   camera.roomLeft = bounds[0];
   camera.roomRight = bounds[1];
   camera.roomTop = bounds[2];
@@ -26,7 +25,7 @@ void TakeRoomEdges(Game& game, int sx, int sy) {
 
 // A room without a background keeps the image of the room before it.
 void LoadRoomBackground(Game& game, int sx, int sy) {
-  if (sx < 0 || sy < 0 || sx >= kScreenTableSide || sy >= kScreenTableSide) return;
+  if (!InScreenTable(sx, sy)) return;
   const std::string& name = game.world.RoomBackground[size_t(sx)][size_t(sy)];
   if (name.empty()) return;
   const std::string path = kBackgroundFolder + name;
