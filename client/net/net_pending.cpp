@@ -1,8 +1,10 @@
 // Network behaviour the frame already calls at its place but that is not built yet:
-// incoming dispatch, reliable messages and their resends, chat and the network log. Each arrives with
-// its own feature and replaces its entry here.
+// incoming dispatch, reliable messages and their resends, chat, the network log,
+// joining, leaving and the server list. Each arrives with its own feature and
+// replaces its entry here.
 
 #include "client/net/net_frame.h"
+#include "client/net/net_session.h"
 #include "client/shell/game.h"
 
 namespace net {
@@ -16,5 +18,11 @@ void SendChat(Game&, const std::string&) {}
 void QueueReliable(Game&, int, int, int, int, int) {}
 
 void NetLog(Game&, const std::string&) {}
+
+void Join(Game&) {}
+
+void Leave(Game&) {}
+
+void FetchServers(Game&) {}
 
 }  // namespace net
