@@ -1,5 +1,6 @@
 #include "client/net/net_frame.h"
 #include "client/net/wire/client_messages.h"
+#include "client/net/wire/shared_messages.h"
 #include "client/shell/game.h"
 #include "client/shell/player_control.h"
 #include "platform/text.h"
@@ -13,7 +14,7 @@ constexpr int kKeepAliveInterval = 3000;
 void SendKeepAlive(Game& game, int now) {
   auto& pacing = game.shell.net;
   auto& stream = *game.net.udpStream;
-  wire::WriteKeepAlive(stream.Out(), {pacing.netSequence});
+  wire::Write(stream.Out(), wire::KeepAlive{pacing.netSequence});
   stream.Send(game.net.serverAddress, game.net.serverPort);
   pacing.netSequence += 1;
   if (shell::Player* local = game.players.Local()) local->lastPing = now;
@@ -30,7 +31,7 @@ void SendPosition(Game& game, const shell::Player& local) {
   update.y = platform::Truncate(local.y - float(camera.OffsetY));
   update.frame = local.frame & 255;
   update.motion = shell::MotionCode(game) & 255;
-  wire::WritePosition(stream.Out(), update);
+  wire::Write(stream.Out(), update);
   stream.Send(game.net.serverAddress, game.net.serverPort);
   pacing.netSequence += 1;
   pacing.positionUnanswered = 1;

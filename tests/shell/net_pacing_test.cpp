@@ -42,7 +42,7 @@ class NetPacing : public ::testing::Test {
         auto& in = server->In();
         ASSERT_TRUE(wire::ReadHeader(in, r.header));
         if (r.header.type == wire::kPosition) {
-          ASSERT_TRUE(wire::ReadPosition(in, r.position));
+          ASSERT_TRUE(wire::Read(in, r.position));
           if (answerPositions) h.game.shell.net.positionUnanswered = 0;
         }
         r.clock = h.game.Clock();

@@ -1,5 +1,7 @@
 #include "client/net/wire/message_header.h"
 
+#include "client/net/wire/wire_fields.h"
+
 namespace wire {
 
 void WriteHeader(platform::ByteWriter& out, const Header& header) {
@@ -8,10 +10,10 @@ void WriteHeader(platform::ByteWriter& out, const Header& header) {
 }
 
 bool ReadHeader(platform::ByteReader& in, Header& header) {
-  if (in.Remaining() < 5) return false;
-  header.sendId = in.ReadInt();
-  header.type = in.ReadByte();
-  return true;
+  const bool whole = HasBytes(in, 5);
+  header.sendId = ReadIntField(in);
+  header.type = ReadByteField(in);
+  return whole;
 }
 
 }  // namespace wire
