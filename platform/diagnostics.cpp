@@ -34,18 +34,20 @@ size_t MemoryInUse() {
   return info.uordblks + info.hblkhd;
 }
 
-std::string CurrentDate() {
-  std::tm local = LocalNow();
-  int month = local.tm_mon >= 0 && local.tm_mon < 12 ? local.tm_mon : 0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d %s %d", local.tm_mday, kMonthNames[month], local.tm_year + 1900);
+std::string CurrentDate() { return FormatDate(LocalNow()); }
+
+std::string CurrentTime() { return FormatTime(LocalNow()); }
+
+std::string FormatDate(const std::tm& time) {
+  int month = time.tm_mon >= 0 && time.tm_mon < 12 ? time.tm_mon : 0;
+  char text[48];
+  std::snprintf(text, sizeof text, "%02d %s %d", time.tm_mday, kMonthNames[month], time.tm_year + 1900);
   return text;
 }
 
-std::string CurrentTime() {
-  std::tm local = LocalNow();
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+std::string FormatTime(const std::tm& time) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.tm_hour, time.tm_min, time.tm_sec);
   return text;
 }
 

@@ -1,6 +1,5 @@
 // Network behaviour the frame already calls at its place but that is not built yet:
-// incoming dispatch, reliable messages and their resends, chat, the network log,
-// joining, leaving and the server list. Each arrives with its own feature and
+// incoming dispatch, joining, leaving and the server list. Each arrives with its own feature and
 // replaces its entry here.
 
 #include "client/net/net_frame.h"
@@ -10,14 +9,6 @@
 namespace net {
 
 void DispatchIncoming(Game&) {}
-
-void ResendPending(Game&) {}
-
-void SendChat(Game&, const std::string&) {}
-
-void QueueReliable(Game&, int, int, int, int, int) {}
-
-void NetLog(Game&, const std::string&) {}
 
 void Join(Game&) {}
 

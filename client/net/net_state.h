@@ -46,6 +46,8 @@ struct NetState {
   int pingIndex = 0;
   int pingWrapped = 0;
   std::list<ReliableMessage> pendingMessages;
+  // Set once "net.log" could not be written, so the failure is reported once per log.
+  bool netLogFailed = false;
 };
 
 }  // namespace net

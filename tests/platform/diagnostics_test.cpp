@@ -35,6 +35,18 @@ TEST(Diagnostics, DateAndTimeHaveTheirShapes) {
   EXPECT_TRUE(std::regex_match(time, std::regex("([01][0-9]|2[0-3]):[0-5][0-9]:[0-6][0-9]"))) << time;
 }
 
+TEST(Diagnostics, DateAndTimeArePaddedWithZeros) {
+  std::tm time{};
+  time.tm_year = 2026 - 1900;
+  time.tm_mon = 11;
+  time.tm_mday = 7;
+  time.tm_hour = 9;
+  time.tm_min = 5;
+  time.tm_sec = 3;
+  EXPECT_EQ(platform::FormatDate(time), "07 Dec 2026");
+  EXPECT_EQ(platform::FormatTime(time), "09:05:03");
+}
+
 TEST(Diagnostics, DateIsTheLocalDate) {
   // Taken twice around the call so that a midnight in between cannot fail the test.
   auto format = [] {
