@@ -2,6 +2,7 @@
 // The system's millisecond tick count and waiting. Injected so that tests drive time.
 
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -27,7 +28,10 @@ class ManualTicks : public TickSource {
   uint32_t Ticks() override { return now_; }
   void Delay(int milliseconds) override {
     if (milliseconds > 0) now_ += uint32_t(milliseconds);
+    if (onDelay) onDelay();
   }
+  // Runs after every Delay: whatever a test lets happen while the program waits.
+  std::function<void()> onDelay;
   void Advance(uint32_t milliseconds) { now_ += milliseconds; }
   void Set(uint32_t now) { now_ = now; }
 

@@ -1,5 +1,5 @@
 // Network behaviour the frame already calls at its place but that is not built yet:
-// incoming dispatch, joining, leaving and the server list. Each arrives with its own feature and
+// incoming dispatch and the server list. Each arrives with its own feature and
 // replaces its entry here.
 
 #include "client/net/net_frame.h"
@@ -9,10 +9,6 @@
 namespace net {
 
 void DispatchIncoming(Game&) {}
-
-void Join(Game&) {}
-
-void Leave(Game&) {}
 
 void FetchServers(Game&) {}
 

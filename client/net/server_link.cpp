@@ -6,7 +6,24 @@
 
 namespace net {
 
+namespace {
+
+constexpr int kForeignDatagramsPerCall = 64;
+
+}  // namespace
+
 void SendAck(Game& game, int32_t sendId) { SendToServer(game, wire::Ack{game.shell.net.netSequence, sendId}); }
+
+bool ReceiveFromServer(Game& game) {
+  auto& stream = game.net.udpStream;
+  if (!stream) return false;
+  // Bounded, so that a flood from strangers cannot hold the frame.
+  for (int i = 0; i < kForeignDatagramsPerCall; ++i) {
+    if (stream->Receive() == 0) return false;
+    if (stream->SenderAddress() == game.net.serverAddress && stream->SenderPort() == game.net.serverPort) return true;
+  }
+  return false;
+}
 
 void SendChat(Game& game, const std::string& text) {
   if (game.shell.onlineMode <= 0) return;

@@ -23,4 +23,9 @@ void SendToServer(Game& game, const Message& message) {
 // Confirms a server message by its SendID.
 void SendAck(Game& game, int32_t sendId);
 
+// Takes the next datagram the joined server sent into the stream's receive buffer.
+// Datagrams from any other address or port are taken and dropped, so nobody else
+// can speak for the server. False when no datagram of the server is waiting.
+bool ReceiveFromServer(Game& game);
+
 }  // namespace net

@@ -52,4 +52,8 @@ void LoadSuitSheet(Game& game, const std::string& suitName, int colour, int slot
   if (player) player->nameColour = sheet ? SampleNameColour(*sheet) : kGrey;
 }
 
+void ReleaseSuitSheet(Game& game, int colour) {
+  if (colour >= 1 && colour < kSuitSheetSlots) game.ui.suitSheets[size_t(colour)].reset();
+}
+
 }  // namespace ui
