@@ -1,5 +1,5 @@
 // The game client: start up, then play frame after frame. The program ends only
-// through the menu's quit.
+// through the menus' "Quit", which saves the settings and ends the loop.
 
 #include <cstdlib>
 
@@ -15,5 +15,6 @@ int main() {
   platform::Platform services{sdl.graphics(), sdl.input(), sdl.audio(), ticks, random};
   Game game(services);
   if (!shell::Startup(game)) return EXIT_FAILURE;
-  for (;;) shell::RunGameFrame(game);
+  while (game.shell.quitRequested == 0) shell::RunGameFrame(game);
+  return EXIT_SUCCESS;
 }

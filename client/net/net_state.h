@@ -14,6 +14,10 @@ namespace net {
 
 constexpr int kServerPort = 44444;
 constexpr int kMessageLogLines = 30;
+// The developers' public game server, behind the "zor" shortcut of the join dialog.
+// No such server runs yet: this documentation address (TEST-NET-3) reaches nothing
+// until a real one is set here or in `NetState::developerServer`.
+constexpr const char* kDeveloperServer = "203.0.113.44";
 
 // A shot, a deletion or a tile deletion that is repeated until the server confirms it.
 struct ReliableMessage {
@@ -32,6 +36,7 @@ struct NetState {
   std::unique_ptr<platform::UdpStream> udpStream;
   uint32_t serverAddress = 0;
   int serverPort = kServerPort;
+  std::string developerServer = kDeveloperServer;
   int playerCount = 0;
   int gameMode = 0;
   int serverChecksum = 0;

@@ -54,6 +54,9 @@ struct NetPacing {
 
 struct ShellState {
   bool started = false;  // start-up runs once
+  // Set by the menus' "Quit" once the settings are saved; the title screen and the
+  // frame loop end at it.
+  int quitRequested = 0;
   GameClock clock;
   DeltaTimer timer = DeltaTimer::Create(60);
   double frameDelta = 0;

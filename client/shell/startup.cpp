@@ -80,7 +80,8 @@ bool Startup(Game& game) {
   graphics.State().maskColour = {255, 0, 255};
   LoadSounds(game);
   StartMusic(game);
-  ui::LoadSkin(game, game.settings.skinName);
+  if (!ui::LoadStartSkin(game, game.settings.skinName))
+    std::fprintf(stderr, "No skin under gfx/skins/ can be used; the windows are drawn without one\n");
   s.lastShot = game.Clock() - 750;
   LoadCharData(game.charData, kSuitName);
 
@@ -98,6 +99,7 @@ bool Startup(Game& game) {
   for (int i = 0; i < 8; ++i) AddTitleAsteroid(game, game.platform.random.Int(0, 740));
   ui::OpenWindow(game, 0, 0, 130, 200, "Welcome", ui::kWelcomeSlot);
   RunTitleScreen(game);
+  if (s.quitRequested == 1) return true;
   LeaveTitleScreen(game);
 
   LoadGameImages(game);

@@ -6,7 +6,8 @@ namespace shell {
 
 // Reads the settings, opens the window, loads sounds, music and images, runs the
 // title screen until the welcome window closes, and loads the first map. Runs
-// once; false when the window cannot be opened.
+// once; false when the window cannot be opened. After the title menu's "Quit" it
+// returns at once with `quitRequested` set.
 bool Startup(Game& game);
 
 // The title screen's planet animation and frame pacing.
@@ -16,7 +17,7 @@ struct TitleAnimation {
   int planetFrame = 0;
 };
 
-// The title screen's loop, until the welcome window (slot 11) is empty.
+// The title screen's loop, until the welcome window (slot 11) is empty or the player quits.
 void RunTitleScreen(Game& game);
 // One title frame: backdrop, planet, halo, asteroids, logo, windows and pointer.
 void DrawTitleFrame(Game& game, TitleAnimation& anim);

@@ -68,11 +68,20 @@ void AddTitleAsteroid(Game& game, int x) {
 
 void RunTitleScreen(Game& game) {
   TitleAnimation anim;
-  while (!game.ui.IsEmptySlot(ui::kWelcomeSlot)) {
-    game.shell.timer.Update(game.Clock());
-    game.shell.frameDelta = CappedDelta(game.shell.timer);
+  auto& timer = game.shell.timer;
+  while (!game.ui.IsEmptySlot(ui::kWelcomeSlot) && game.shell.quitRequested == 0) {
+    timer.Update(game.Clock());
+    game.shell.frameDelta = CappedDelta(timer);
     anim.accumulator += game.shell.frameDelta;
-    if (anim.accumulator > kTitleFrameUnits) DrawTitleFrame(game, anim);
+    if (anim.accumulator > kTitleFrameUnits) {
+      DrawTitleFrame(game, anim);
+    } else {
+      // Sleep until the next frame is due instead of spinning: without a refresh
+      // rate nothing else waits, and the loop would keep a whole core busy. The
+      // frames drawn are the same, since they depend only on the time that passed.
+      const double missing = kTitleFrameUnits - anim.accumulator;
+      game.platform.ticks.Delay(int(missing * timer.msPerFrame) + 1);
+    }
   }
 }
 

@@ -26,10 +26,13 @@ struct UiState {
   int uiActive = 0;
   int dragState = 0;
   int skinChanged = 0;
+  // Set by the click that gives a window the focus and held until the mouse button
+  // goes up: that press only focuses, it does not also press what lies under it.
+  int focusClickHeld = 0;
   OpenRequest openRequest;
 
   Skin skin;
-  std::vector<std::string> skinList;  // at most 99 entries
+  std::vector<std::string> skinList;  // at most kSkinListSize entries
   int skinScroll = 0;
 
   // Suit sheets by colour number; entry 0 is not used.

@@ -57,6 +57,7 @@ void ScriptedInput::FlushKeys() {
 }
 
 int ScriptedInput::MouseHit(int button) {
+  if (button == 1 && frameScript_) frameScript_(scriptedFrames_++);
   if (!ValidButton(button)) return 0;
   int hits = buttonHits_[size_t(button)];
   buttonHits_[size_t(button)] = 0;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "platform/input.h"
@@ -22,6 +23,10 @@ class ScriptedInput : public Input {
   void MoveMouse(int x, int y);
   void HoldButton(int button, bool down = true);
   void ClickButton(int button, int presses = 1);  // presses waiting for MouseHit
+  // Called with a running count each time the game reads the left button's presses,
+  // which it does once at the top of every frame: a test scripts input frame by
+  // frame through code that runs its own loop (the title screen).
+  void SetFrameScript(std::function<void(int frame)> script) { frameScript_ = std::move(script); }
   bool PointerShown() const { return pointerShown_; }
   int Flushes() const { return flushes_; }
 
@@ -51,6 +56,8 @@ class ScriptedInput : public Input {
   int mouseY_ = 0;
   bool pointerShown_ = true;
   int flushes_ = 0;
+  std::function<void(int)> frameScript_;
+  int scriptedFrames_ = 0;
 };
 
 }  // namespace platform::headless

@@ -2,78 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <thread>
 
 #include "client/shell/settings.h"
-#include "tests/support/temp_folder.h"
-#include "tests/window/x_session.h"
+#include "tests/window/client_window.h"
 
 namespace {
 
 using platform::Pixmap;
+using namespace window_test;
 
-constexpr const char* kClient = VURODUV_CLIENT;
-constexpr const char* kDataDir = VURODUV_DATA_DIR;
-constexpr const char* kShotDir = VURODUV_SCREENSHOT_DIR;
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
-
-std::string ShotPath(const std::string& name) {
-  std::filesystem::create_directories(kShotDir);
-  return std::string(kShotDir) + "/" + name;
-}
-
-int CountMatching(const Pixmap& shot, int x0, int y0, int x1, int y1, bool (*match)(uint32_t)) {
-  int count = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) count += match(shot.Get(x, y)) ? 1 : 0;
-  return count;
-}
-
-bool IsWhite(uint32_t p) { return platform::RedOf(p) > 200 && platform::GreenOf(p) > 200 && platform::BlueOf(p) > 200; }
-bool IsBlack(uint32_t p) { return platform::RedOf(p) < 16 && platform::GreenOf(p) < 16 && platform::BlueOf(p) < 16; }
-bool IsRed(uint32_t p) { return platform::RedOf(p) > 90 && platform::GreenOf(p) < 40 && platform::BlueOf(p) < 40; }
-bool IsBlue(uint32_t p) { return platform::BlueOf(p) > 90 && platform::RedOf(p) < 40; }
-
-class ClientWindow : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(x.Ready()) << "Xvfb did not start"; }
-  void TearDown() override {
-    if (client > 0) x.Stop(client);
-  }
-  // Starts the client and waits for its window.
-  std::string Start(const std::string& folder) {
-    client = x.Launch(kClient, folder);
-    auto id = x.FindWindow("Vuroduv", 15);
-    EXPECT_TRUE(id.has_value()) << "no window titled Vuroduv; the client is "
-                                << (x.IsRunning(client) ? "running" : "gone") << "; windows: "
-                                << x.Run("xdotool search --name '.*' getwindowname %@") << "; its errors: "
-                                << ReadText(folder + "/client.err");
-    return id.value_or("");
-  }
-
-  // T opens the chat line; the text is typed a key at a time, as a person types.
-  void OpenChatAndType(const std::string& id, const std::string& text) {
-    x.Run("xdotool windowfocus --sync " + id + " key --window " + id + " t");
-    Wait(300);
-    x.Run("xdotool type --window " + id + " --delay 60 '" + text + "'");
-  }
-
-  XSession x;
-  pid_t client = -1;
-};
-
-// With no data files the client still runs: missing pictures are simply not drawn.
+// With no data files the client still runs: missing pictures are simply not drawn,
+// and the title menu's buttons work without a skin to draw them.
 TEST_F(ClientWindow, OpensTheWindowAndRunsWithoutDataFiles) {
   test_support::TempFolder folder;
   shell::Settings windowed;
@@ -84,13 +26,13 @@ TEST_F(ClientWindow, OpensTheWindowAndRunsWithoutDataFiles) {
   windowed.playerName = "Tester";
   ASSERT_TRUE(shell::SaveSettings(windowed, folder.File("user.cfg")));
 
-  const std::string id = Start(folder.Path());
+  const std::string id = StartSolo(folder.Path());
   ASSERT_FALSE(id.empty());
   const std::string geometry = x.Run("xdotool getwindowgeometry " + id);
   EXPECT_NE(geometry.find("Geometry: 640x480"), std::string::npos) << geometry;
   EXPECT_NE(geometry.find("Position: 192,144"), std::string::npos) << geometry;  // centred on 1024 x 768
 
-  Wait(1500);
+  Wait(700);
   ASSERT_TRUE(x.IsRunning(client)) << "the client ended by itself";
   auto shot = x.Screenshot(id, ShotPath("client-no-data.png"));
   ASSERT_TRUE(shot);
@@ -110,7 +52,7 @@ TEST_F(ClientWindow, OpensTheWindowAndRunsWithoutDataFiles) {
 // weapon selector's right arrow changes the weapon shown in the status bar.
 TEST_F(ClientWindow, RunsInTheDataFolderAndTheWeaponArrowsWork) {
   ASSERT_TRUE(std::filesystem::exists(std::string(kDataDir) + "/user.cfg"));
-  const std::string id = Start(kDataDir);
+  const std::string id = StartSolo(kDataDir);
   ASSERT_FALSE(id.empty());
   Wait(1500);
   ASSERT_TRUE(x.IsRunning(client));
@@ -131,7 +73,7 @@ TEST_F(ClientWindow, RunsInTheDataFolderAndTheWeaponArrowsWork) {
 
 // T opens the chat line at the bottom; what is typed shows after the ">" prompt.
 TEST_F(ClientWindow, TheChatLineShowsWhatIsTyped) {
-  const std::string id = Start(kDataDir);
+  const std::string id = StartSolo(kDataDir);
   ASSERT_FALSE(id.empty());
   Wait(1000);
   // The line is drawn while the pointer is over the play area.
@@ -193,7 +135,7 @@ int CountChanged(const Pixmap& a, const Pixmap& b, const Box& skip) {
 // Solo play starts on the first map: its cells over the room's background, the
 // animated tiles moving, and the local player standing in its suit.
 TEST_F(ClientWindow, SoloPlayShowsTheMapWithItsSceneryAndThePlayer) {
-  const std::string id = Start(kDataDir);
+  const std::string id = StartSolo(kDataDir);
   ASSERT_FALSE(id.empty());
   Wait(1500);
   x.Run("xdotool mousemove --window " + id + " 320 100");
@@ -222,7 +164,7 @@ TEST_F(ClientWindow, SoloPlayShowsTheMapWithItsSceneryAndThePlayer) {
 
 // "/map arena" on the chat line replaces the map on screen.
 TEST_F(ClientWindow, TheMapCommandLoadsAnotherMap) {
-  const std::string id = Start(kDataDir);
+  const std::string id = StartSolo(kDataDir);
   ASSERT_FALSE(id.empty());
   Wait(1000);
   x.Run("xdotool mousemove --window " + id + " 320 100");

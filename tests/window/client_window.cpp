@@ -1,0 +1,105 @@
+#include "tests/window/client_window.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace window_test {
+
+const char* const kClient = VURODUV_CLIENT;
+const char* const kDataDir = VURODUV_DATA_DIR;
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+std::string ShotPath(const std::string& name) {
+  std::filesystem::create_directories(VURODUV_SCREENSHOT_DIR);
+  return std::string(VURODUV_SCREENSHOT_DIR) + "/" + name;
+}
+
+int CountMatching(const platform::Pixmap& shot, int x0, int y0, int x1, int y1, bool (*match)(uint32_t)) {
+  int count = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) count += match(shot.Get(x, y)) ? 1 : 0;
+  return count;
+}
+
+int CountColour(const platform::Pixmap& shot, int x0, int y0, int x1, int y1, platform::Rgb colour) {
+  const uint32_t want = platform::Argb(colour.r, colour.g, colour.b);
+  int count = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) count += (shot.Get(x, y) | 0xFF000000u) == want ? 1 : 0;
+  return count;
+}
+
+bool IsWhite(uint32_t p) { return platform::RedOf(p) > 200 && platform::GreenOf(p) > 200 && platform::BlueOf(p) > 200; }
+bool IsBlack(uint32_t p) { return platform::RedOf(p) < 16 && platform::GreenOf(p) < 16 && platform::BlueOf(p) < 16; }
+bool IsRed(uint32_t p) { return platform::RedOf(p) > 90 && platform::GreenOf(p) < 40 && platform::BlueOf(p) < 40; }
+bool IsBlue(uint32_t p) { return platform::BlueOf(p) > 90 && platform::RedOf(p) < 40; }
+
+PlayFolder::PlayFolder() {
+  for (const char* shared : {"gfx", "sfx", "maps"})
+    std::filesystem::create_directory_symlink(std::string(kDataDir) + "/" + shared, folder_.File(shared));
+  std::filesystem::copy_file(std::string(kDataDir) + "/user.cfg", folder_.File("user.cfg"));
+  std::filesystem::create_directory(folder_.File("snaps"));
+}
+
+void ClientWindow::SetUp() { ASSERT_TRUE(x.Ready()) << "Xvfb did not start"; }
+
+void ClientWindow::TearDown() {
+  if (client > 0 && x.IsRunning(client)) x.Stop(client);
+}
+
+std::string ClientWindow::Start(const std::string& folder) {
+  client = x.Launch(kClient, folder);
+  auto id = x.FindWindow("Vuroduv", 15);
+  EXPECT_TRUE(id.has_value()) << "no window titled Vuroduv; the client is "
+                              << (x.IsRunning(client) ? "running" : "gone") << "; windows: "
+                              << x.Run("xdotool search --name '.*' getwindowname %@") << "; its errors: "
+                              << ReadText(folder + "/client.err");
+  return id.value_or("");
+}
+
+std::string ClientWindow::StartSolo(const std::string& folder) {
+  const std::string id = Start(folder);
+  if (id.empty()) return id;
+  Wait(1000);
+  Press(id, kMenuButtonX, kSoloY);
+  Wait(800);
+  return id;
+}
+
+void ClientWindow::Press(const std::string& id, int px, int py) {
+  x.Run("xdotool mousemove --window " + id + " " + std::to_string(px) + " " + std::to_string(py) +
+        " sleep 0.1 mousedown 1 sleep 0.15 mouseup 1");
+  Wait(150);
+}
+
+void ClientWindow::Key(const std::string& id, const std::string& key) {
+  x.Run("xdotool key --window " + id + " " + key);
+  Wait(200);
+}
+
+bool ClientWindow::Ends(int seconds) {
+  for (int i = 0; i < seconds * 10; ++i) {
+    if (!x.IsRunning(client)) {
+      client = -1;
+      return true;
+    }
+    Wait(100);
+  }
+  return false;
+}
+
+void ClientWindow::OpenChatAndType(const std::string& id, const std::string& text) {
+  x.Run("xdotool windowfocus --sync " + id + " key --window " + id + " t");
+  Wait(300);
+  x.Run("xdotool type --window " + id + " --delay 60 '" + text + "'");
+}
+
+}  // namespace window_test

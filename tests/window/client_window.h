@@ -1,0 +1,71 @@
+#pragma once
+// The real client in a real window under Xvfb: starting it, driving it as a
+// person does (a press held over a few frames, keys one at a time), and looking at
+// its screenshots.
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "tests/support/temp_folder.h"
+#include "tests/window/x_session.h"
+
+namespace window_test {
+
+extern const char* const kClient;
+extern const char* const kDataDir;
+
+std::string ReadText(const std::string& path);
+void Wait(int milliseconds);
+// Where a screenshot is kept for a person to look at.
+std::string ShotPath(const std::string& name);
+
+int CountMatching(const platform::Pixmap& shot, int x0, int y0, int x1, int y1, bool (*match)(uint32_t));
+// Pixels of exactly this colour in the box.
+int CountColour(const platform::Pixmap& shot, int x0, int y0, int x1, int y1, platform::Rgb colour);
+bool IsWhite(uint32_t p);
+bool IsBlack(uint32_t p);
+bool IsRed(uint32_t p);
+bool IsBlue(uint32_t p);
+
+// A data folder of the test's own: the generated art, sounds and maps linked in,
+// a copy of the default settings and an empty "snaps" folder, so that what the
+// client writes stays here.
+class PlayFolder {
+ public:
+  PlayFolder();
+  const std::string& Path() const { return folder_.Path(); }
+  std::string File(const std::string& name) const { return folder_.File(name); }
+
+ private:
+  test_support::TempFolder folder_;
+};
+
+// The title menu's buttons, as the 130 x 200 window opens centred.
+constexpr int kMenuButtonX = 319;
+constexpr int kSoloY = 169;
+
+class ClientWindow : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Starts the client and waits for its window; returns the window's id.
+  std::string Start(const std::string& folder);
+  // Starts it and leaves the title menu through "Solo".
+  std::string StartSolo(const std::string& folder);
+  // Moves there, holds mouse button 1 down for 150 ms and lets go.
+  void Press(const std::string& id, int x, int y);
+  void Key(const std::string& id, const std::string& key);
+  // Waits up to `seconds` for the client to end by itself.
+  bool Ends(int seconds);
+  // T opens the chat line; the text is typed a key at a time, as a person types.
+  void OpenChatAndType(const std::string& id, const std::string& text);
+
+  XSession x;
+  pid_t client = -1;
+};
+
+}  // namespace window_test
