@@ -5,6 +5,7 @@
 
 #include "client/shell/settings.h"
 #include "client/ui/join_address.h"
+#include "platform/udp.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -13,6 +14,20 @@ using ui_test::UiTest;
 
 class Menus : public UiTest {
  protected:
+  // A stand-in server on a loopback port of its own: joins go there, never to the
+  // game's fixed port, and it says whether a join request arrived.
+  void ListenForJoins() {
+    listener = platform::UdpStream::Create(0);
+    ASSERT_NE(listener, nullptr);
+    h.game.net.serverPort = listener->LocalPort();
+  }
+  bool JoinRequestArrived(uint32_t from) {
+    for (int i = 0; i < 20; ++i)
+      if (listener->Receive() == from) return true;
+    return false;
+  }
+  std::unique_ptr<platform::UdpStream> listener;
+
   // The centre of a button of the given box inside the window in `slot`.
   void ClickIn(int slot, int dx, int dy) { Click(Win(slot)->x + dx, Win(slot)->y + dy); }
   void CloseBox(int slot) { ClickIn(slot, Win(slot)->width - 10, 5); }
@@ -230,10 +245,12 @@ TEST_F(JoinWindow, TheAddressTakesAtMostFifteenCharacters) {
 }
 
 TEST_F(JoinWindow, EnterJoinsTheTypedAddressAndCloses) {
+  ListenForJoins();
   TypeSlowly("l");
   h.input.TypeCode(platform::key::kEnter);
   h.Frame();
   EXPECT_EQ(h.game.net.serverAddress, 0x7F000001u);
+  EXPECT_TRUE(JoinRequestArrived(0x7F000001u));
   EXPECT_EQ(Win(ui::kJoinServerSlot), nullptr);
 }
 
@@ -543,10 +560,12 @@ TEST_F(ServerBrowser, RefreshStartsAgainAndAClickSelectsARow) {
 }
 
 TEST_F(ServerBrowser, ConnectJoinsTheSelectedServer) {
+  ListenForJoins();
   FillRows(3);
   ClickIn(ui::kServerBrowserSlot, 300, 74 + 16 * 1 + 8);
   ClickIn(ui::kServerBrowserSlot, 464 + 41, 449 + 11);
   EXPECT_EQ(h.game.net.serverAddress, 0x7F000002u);
+  EXPECT_TRUE(JoinRequestArrived(0x7F000001u));  // 127.0.0.2 is this machine too
   EXPECT_EQ(Win(ui::kServerBrowserSlot), nullptr);
 }
 
