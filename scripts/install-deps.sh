@@ -3,11 +3,12 @@
 # Only packages that are missing are installed, so a second run is quick.
 set -euo pipefail
 
+# xfonts-base: the X fonts SDL's message boxes are drawn with (Xvfb alone has none).
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xdotool x11-apps imagemagick pngcrush unifont
+  xvfb xfonts-base xdotool x11-apps imagemagick pngcrush unifont
   python3
 )
 

@@ -1,4 +1,5 @@
-// The window icon is a Windows icon file whose pictures are stored as PNG data.
+// The window icons (the game's and the suit colour tool's) are Windows icon files
+// whose pictures are stored as PNG data.
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,22 @@ uint32_t Little(const std::vector<uint8_t>& b, size_t at, int bytes) {
   return v;
 }
 
-TEST(IconArt, IconDirectoryPointsAtPngPicturesOfTheStatedSizes) {
-  test_support::TempFolder folder;
-  ASSERT_TRUE(assetgen::art::WriteIcon(folder.Path()));
-  std::ifstream in(folder.Path() + "/gfx/misc/icon1.ico", std::ios::binary);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+struct IconFile {
+  bool (*write)(const std::string& dataDir);
+  const char* path;
+};
+
+const IconFile kIcons[] = {
+    {assetgen::art::WriteIcon, "gfx/misc/icon1.ico"},
+    {assetgen::art::WriteToolIcon, "gfx/suits/qelo.ico"},
+};
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void ExpectPngPicturesOfTheStatedSizes(const std::vector<uint8_t>& bytes) {
   ASSERT_GE(bytes.size(), 6u);
   EXPECT_EQ(Little(bytes, 0, 2), 0u);  // reserved
   EXPECT_EQ(Little(bytes, 2, 2), 1u);  // an icon, not a cursor
@@ -53,6 +65,22 @@ TEST(IconArt, IconDirectoryPointsAtPngPicturesOfTheStatedSizes) {
     if (width == 32 && height == 32) has32 = true;
   }
   EXPECT_TRUE(has32);
+}
+
+TEST(IconArt, IconDirectoryPointsAtPngPicturesOfTheStatedSizes) {
+  for (const IconFile& icon : kIcons) {
+    SCOPED_TRACE(icon.path);
+    test_support::TempFolder folder;
+    ASSERT_TRUE(icon.write(folder.Path()));
+    ExpectPngPicturesOfTheStatedSizes(ReadBytes(folder / icon.path));
+  }
+}
+
+TEST(IconArt, TheGameAndTheToolHaveIconsOfTheirOwn) {
+  test_support::TempFolder folder;
+  ASSERT_TRUE(assetgen::art::WriteIcon(folder.Path()));
+  ASSERT_TRUE(assetgen::art::WriteToolIcon(folder.Path()));
+  EXPECT_NE(ReadBytes(folder / kIcons[0].path), ReadBytes(folder / kIcons[1].path));
 }
 
 }  // namespace

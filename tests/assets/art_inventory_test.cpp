@@ -80,6 +80,7 @@ TEST(ArtInventory, EveryPictureLoadsWithTheSizeTheGameUses) {
     EXPECT_EQ((p.width / sheet.cellWidth) * (p.height / sheet.cellHeight), sheet.cells);
   }
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "/gfx/misc/icon1.ico"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "/gfx/suits/qelo.ico"));
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "/gfx/tiles/rock/rock.cfg"));
 }
 

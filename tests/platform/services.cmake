@@ -9,6 +9,7 @@ add_executable(platform_services_tests
   ${CMAKE_CURRENT_LIST_DIR}/text_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagnostics_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/process_test.cpp
 )
 target_include_directories(platform_services_tests PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(platform_services_tests PRIVATE vuroduv_platform_core vuroduv_test_support GTest::gtest_main Threads::Threads vuroduv_warnings)

@@ -9,7 +9,7 @@ namespace assetgen {
 // Each returns false (after saying why on standard error) when a file cannot be written.
 bool WriteSounds(const std::string& dataDir);   // sfx/*.wav
 bool WriteMusic(const std::string& dataDir);    // sfx/SMET2.IT
-bool WriteArt(const std::string& dataDir);      // gfx/misc, gfx/movies, gfx/tiles, gfx/skins, backgrounds, icon
+bool WriteArt(const std::string& dataDir);      // gfx/misc, gfx/movies, gfx/tiles, gfx/skins, backgrounds, icons
 bool WriteSuits(const std::string& dataDir);    // gfx/suits/male
 bool WriteDefaultSettings(const std::string& dataDir);  // user.cfg when missing, and the snaps folder
 

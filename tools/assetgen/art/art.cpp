@@ -1,4 +1,4 @@
-// Writes every picture of the data folder except the suits.
+// Writes every picture of the data folder except the suits (but with the suit colour tool's icon).
 
 #include "tools/assetgen/art/art_parts.h"
 #include "tools/assetgen/assetgen.h"
@@ -16,6 +16,7 @@ bool WriteArt(const std::string& dataDir) {
   ok = art::WriteSkins(dataDir) && ok;
   ok = art::WriteBackgrounds(dataDir) && ok;
   ok = art::WriteIcon(dataDir) && ok;
+  ok = art::WriteToolIcon(dataDir) && ok;
   return ok;
 }
 

@@ -16,5 +16,6 @@ bool WriteTileSet(const std::string& dataDir);       // gfx/tiles/rock/
 bool WriteSkins(const std::string& dataDir);         // gfx/skins/steel, gfx/skins/moss
 bool WriteBackgrounds(const std::string& dataDir);   // gfx/misc/backgrounds/
 bool WriteIcon(const std::string& dataDir);          // gfx/misc/icon1.ico
+bool WriteToolIcon(const std::string& dataDir);      // gfx/suits/qelo.ico, the suit colour tool's
 
 }  // namespace assetgen::art

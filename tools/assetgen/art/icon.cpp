@@ -1,10 +1,13 @@
-// The window icon: a Windows icon file holding 16 x 16 and 32 x 32 pictures, each
-// stored as a PNG (an icon directory, its entries, then the PNG bytes).
+// The window icons of the game and of the suit colour tool: Windows icon files
+// holding 16 x 16 and 32 x 32 pictures, each stored as a PNG (an icon directory, its
+// entries, then the PNG bytes).
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,41 @@ Pixmap PaintIconPicture(int size) {
   return icon;
 }
 
+// The suit colour tool: four colour swatches in a square, a brush laid across them.
+Pixmap PaintToolIconPicture(int size) {
+  Pixmap icon(size, size, 0u);
+  const float s = float(size) / 32.0f;
+  const std::array<std::span<const Rgb>, 4> ramps{pal::kFire, pal::kCrystal, pal::kGrass, pal::kPlum};
+  Pixmap swatches = NewLayer(size, size);
+  for (int i = 0; i < 4; ++i) {
+    const int left = int((2.0f + 15.0f * float(i % 2)) * s);
+    const int top = int((2.0f + 15.0f * float(i / 2)) * s);
+    const int side = int(13.0f * s);
+    for (int y = top; y < top + side; ++y)
+      for (int x = left; x < left + side; ++x) {
+        // Lit from the top left, like every picture of the game.
+        const float t = 0.75f - 0.5f * float((x - left) + (y - top)) / float(2 * side);
+        Plot(swatches, x, y, RampAt(ramps[size_t(i)], t, x, y, 0.5f));
+      }
+  }
+  Outline(swatches, pal::kInk);
+  Composite(icon, swatches, 0, 0);
+  // The brush: a wooden handle from the top right, a metal band, a white tip.
+  Pixmap brush = NewLayer(size, size);
+  const auto segment = [&](float from, float to, float halfWidth, Rgb colour) {
+    const float ax = 29 * s - from * 22 * s, ay = 3 * s + from * 22 * s;
+    const float bx = 29 * s - to * 22 * s, by = 3 * s + to * 22 * s;
+    const float w = halfWidth * s;
+    FillPolygon(brush, {{ax - w, ay - w}, {ax + w, ay + w}, {bx + w, by + w}, {bx - w, by - w}}, colour);
+  };
+  segment(0.0f, 0.55f, 1.6f, pal::kWood[3]);
+  segment(0.55f, 0.72f, 2.2f, pal::kMetal[4]);
+  segment(0.72f, 1.0f, 2.0f, pal::kWhite);
+  Outline(brush, pal::kInk);
+  Composite(icon, brush, 0, 0);
+  return icon;
+}
+
 // No value when a picture cannot be encoded. The PNGs keep real alpha, which an icon
 // needs and the data folder's other pictures (masked by colour) do not use.
 std::optional<std::string> BuildIcon(const std::vector<Pixmap>& pictures) {
@@ -85,15 +123,22 @@ std::optional<std::string> BuildIcon(const std::vector<Pixmap>& pictures) {
   return out;
 }
 
-}  // namespace
-
-bool WriteIcon(const std::string& dataDir) {
-  const std::optional<std::string> icon = BuildIcon({PaintIconPicture(16), PaintIconPicture(32)});
+bool WriteIconFile(Pixmap (*paint)(int size), const std::string& dataDir, const std::string& relativePath) {
+  const std::optional<std::string> icon = BuildIcon({paint(16), paint(32)});
   if (!icon) {
-    std::fprintf(stderr, "assetgen: cannot encode the icon's pictures\n");
+    std::fprintf(stderr, "assetgen: cannot encode the pictures of %s\n", relativePath.c_str());
     return false;
   }
-  return SaveBytes(*icon, dataDir, "gfx/misc/icon1.ico");
+  return SaveBytes(*icon, dataDir, relativePath);
+}
+
+}  // namespace
+
+bool WriteIcon(const std::string& dataDir) { return WriteIconFile(PaintIconPicture, dataDir, "gfx/misc/icon1.ico"); }
+
+// The tool runs in the folder of the suit folders and finds its icon there.
+bool WriteToolIcon(const std::string& dataDir) {
+  return WriteIconFile(PaintToolIconPicture, dataDir, "gfx/suits/qelo.ico");
 }
 
 }  // namespace assetgen::art
