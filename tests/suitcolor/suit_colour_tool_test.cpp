@@ -36,6 +36,13 @@ class ToolRun : public ::testing::Test {
   void TypeLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) TypeLine(line);
   }
+  // Exactly one box was shown, with an OK button.
+  void ExpectOneBox(const std::string& title, const std::string& text) const {
+    ASSERT_EQ(graphics.messages.size(), 1u);
+    EXPECT_EQ(graphics.messages[0].title, title);
+    EXPECT_EQ(graphics.messages[0].text, text);
+    EXPECT_EQ(graphics.messages[0].kind, MessageBoxKind::Ok);
+  }
   std::vector<std::string> BoxTitles() const {
     std::vector<std::string> titles;
     for (const auto& box : graphics.messages) titles.push_back(box.title);
@@ -96,10 +103,7 @@ TEST_F(ToolRun, APassWritesTheVariantAndSaysWhereItWasPlaced) {
   TypeLines({"male", "2", "90.250.90", "40.200.50", "20.130.30", "5.50.10", "y"});
   EXPECT_FALSE(running);
   EXPECT_EQ(tool.ExitStatus(), 0);
-  ASSERT_EQ(graphics.messages.size(), 1u);
-  EXPECT_EQ(graphics.messages[0].title, "Process Complete");
-  EXPECT_EQ(graphics.messages[0].text, "suit_c2.png\rhas been placed in the male folder");
-  EXPECT_EQ(graphics.messages[0].kind, MessageBoxKind::Ok);
+  ExpectOneBox("Process Complete", "suit_c2.png\rhas been placed in the male folder");
   const auto written = platform::LoadPixmap(folder / "male/suit_c2.png");
   ASSERT_TRUE(written);
   EXPECT_TRUE(written->pixels == suitcolor::MakeVariant(suitcolor_test::SmallTemplate(), suitcolor_test::kGreens).pixels);
@@ -109,10 +113,7 @@ TEST_F(ToolRun, APassWritesTheVariantAndSaysWhereItWasPlaced) {
 TEST_F(ToolRun, AColourLineWithOneDotShowsTheInputErrorBoxAndAsksAgain) {
   TypeLines({"male", "3", "255.0"});
   EXPECT_TRUE(running);
-  ASSERT_EQ(graphics.messages.size(), 1u);
-  EXPECT_EQ(graphics.messages[0].title, "Input Error");
-  EXPECT_EQ(graphics.messages[0].text, "Color value was entered incorrectly\rProper format: 255.255.255");
-  EXPECT_EQ(graphics.messages[0].kind, MessageBoxKind::Ok);
+  ExpectOneBox("Input Error", "Color value was entered incorrectly\rProper format: 255.255.255");
   EXPECT_EQ(tool.Flow().step, suitcolor::Step::Colour1);
 }
 
@@ -178,9 +179,7 @@ TEST_F(ToolRun, AMissingTemplateIsToldInsteadOfProcessComplete) {
   TypeLines({"female", "2", "1.2.3", "4.5.6", "7.8.9", "10.11.12", "y"});
   EXPECT_FALSE(running);
   EXPECT_EQ(tool.ExitStatus(), 1);
-  ASSERT_EQ(graphics.messages.size(), 1u);
-  EXPECT_EQ(graphics.messages[0].title, "Process Failed");
-  EXPECT_EQ(graphics.messages[0].text, "suit_c2.png was not made:\rfemale/suit_c1.png could not be read");
+  ExpectOneBox("Process Failed", "suit_c2.png was not made:\rfemale/suit_c1.png could not be read");
   EXPECT_TRUE(runner.calls.empty());
   EXPECT_FALSE(fs::exists(folder / "female"));
 }
@@ -190,9 +189,7 @@ TEST_F(ToolRun, AFailingPngcrushIsToldInsteadOfProcessComplete) {
   runner.standIn = [](const std::vector<std::string>&) { return platform::ProcessOutcome{true, true, 0, ""}; };
   TypeLines({"male", "2", "1.2.3", "4.5.6", "7.8.9", "10.11.12", "y"});
   EXPECT_EQ(tool.ExitStatus(), 1);
-  ASSERT_EQ(graphics.messages.size(), 1u);
-  EXPECT_EQ(graphics.messages[0].title, "Process Failed");
-  EXPECT_EQ(graphics.messages[0].text, "suit_c2.png was not made:\rpngcrush did not write male/suit_c2.png");
+  ExpectOneBox("Process Failed", "suit_c2.png was not made:\rpngcrush did not write male/suit_c2.png");
   EXPECT_FALSE(fs::exists(folder / "male/suit_c2.png"));
   EXPECT_FALSE(fs::exists(folder / "tmp.png"));
 }
