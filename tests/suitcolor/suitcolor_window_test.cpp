@@ -16,6 +16,7 @@
 #include "platform/pixmap.h"
 #include "suitcolor/recolour.h"
 #include "tests/support/temp_folder.h"
+#include "tests/window/client_window.h"
 #include "tests/window/x_session.h"
 
 namespace {
@@ -253,6 +254,10 @@ TEST_F(SuitColourWindow, MakesColour2ThroughEveryScreenAndTheClientWearsIt) {
   client = x.Launch(kClient, data.Path());
   const std::optional<std::string> game = x.FindWindow("Vuroduv", 15);
   ASSERT_TRUE(game) << ReadText(data / "client.err");
+  Wait(1000);
+  // "Solo" in the title menu, pressed and held as a person does.
+  x.Run("xdotool mousemove --window " + *game + " " + std::to_string(window_test::kMenuButtonX) + " " +
+        std::to_string(window_test::kSoloY) + " sleep 0.1 mousedown 1 sleep 0.15 mouseup 1");
   Wait(1500);
   x.Run("xdotool mousemove --window " + *game + " 320 100");
   const Pixmap play = Shot(*game, "suitcolor-client-colour2.png");
