@@ -168,41 +168,27 @@ TEST_F(Startup, QuitOnTheTitleMenuSavesTheSettingsAndEndsThere) {
   EXPECT_EQ(saved.suitColour, 3);
 }
 
-// A clock that moves only when the game waits, counting the waits.
-class WaitingTicks : public platform::ManualTicks {
- public:
-  using ManualTicks::ManualTicks;
-  void Delay(int milliseconds) override {
-    ++waits;
-    ManualTicks::Delay(milliseconds);
-  }
-  int waits = 0;
-};
-
 // Without a refresh rate nothing paces the title screen: between its frames it
 // sleeps once instead of spinning, and still draws a frame whenever 0.6 of a 60-Hz
 // frame (10 ms) has passed.
 TEST(TitleScreen, SleepsBetweenItsFramesInsteadOfSpinning) {
-  WaitingTicks ticks{5000};
-  platform::Random random{3};
-  platform::headless::NullGraphics graphics{&ticks};
-  platform::headless::ScriptedInput input;
-  platform::headless::NullAudio audio;
-  platform::Platform services{graphics, input, audio, ticks, random};
-  Game game{services};
-  ASSERT_TRUE(graphics.Open({640, 480, 0, -1, platform::Driver::OpenGL}));
-  game.players.Create(0, 0, "Kai", 1);
+  HeadlessGame h;
+  Game& game = h.game;
+  ASSERT_TRUE(h.graphics.Open({640, 480, 0, -1, platform::Driver::OpenGL}));
+  h.AddLocalPlayer();
   ui::OpenWindow(game, 0, 0, 130, 200, "Welcome", ui::kWelcomeSlot);
 
+  int waits = 0;
+  h.ticks.onDelay = [&waits] { ++waits; };
   std::vector<int> clockAt, waitsAt;
-  input.SetFrameScript([&](int frame) {
+  h.input.SetFrameScript([&](int frame) {
     clockAt.push_back(game.Clock());
-    waitsAt.push_back(ticks.waits);
+    waitsAt.push_back(waits);
     if (frame == 30) game.ui.windows[ui::kWelcomeSlot].reset();
   });
   shell::RunTitleScreen(game);
   ASSERT_EQ(clockAt.size(), 31u);
-  EXPECT_EQ(graphics.flips, 31);
+  EXPECT_EQ(h.graphics.flips, 31);
   for (size_t i = 2; i < clockAt.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_GE(clockAt[i] - clockAt[i - 1], 10);

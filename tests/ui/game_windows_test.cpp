@@ -268,6 +268,12 @@ class PlayerStatus : public GameWindows {
     p.money = 12;
     p.ammo = 9;
   }
+  // The status sheet as the "Level Up!" button opens it, with points to spend.
+  void OpenWithPoints(int points) {
+    h.game.shell.levelUpPending = 1;
+    h.game.shell.progress.statusPoints = points;
+    Open(ui::kPlayerStatusSlot, "Player Status", 197, 205);
+  }
   void Plus(int top) { Click(Win(ui::kPlayerStatusSlot)->x + 177, Win(ui::kPlayerStatusSlot)->y + top + 6); }
   bool PlusDrawn() {
     RedrawFrame();
@@ -295,9 +301,7 @@ TEST_F(PlayerStatus, ShowsTheLocalPlayersValues) {
 
 TEST_F(PlayerStatus, EachPlusSpendsAPointAndTheLastOneClearsTheButtons) {
   auto& s = h.game.shell;
-  s.levelUpPending = 1;
-  s.progress.statusPoints = 3;
-  Open(ui::kPlayerStatusSlot, "Player Status", 197, 205);
+  OpenWithPoints(3);
   EXPECT_TRUE(PlusDrawn());
   EXPECT_EQ(TextIn(ui::kPlayerStatusSlot, 7, 199)->text, "Points remaining: 3");
   Plus(57);
@@ -318,9 +322,7 @@ TEST_F(PlayerStatus, EachPlusSpendsAPointAndTheLastOneClearsTheButtons) {
 
 TEST_F(PlayerStatus, ThePlusButtonsWorkWithoutTheFocus) {
   auto& s = h.game.shell;
-  s.levelUpPending = 1;
-  s.progress.statusPoints = 2;
-  Open(ui::kPlayerStatusSlot, "Player Status", 197, 205);
+  OpenWithPoints(2);
   QuickClick(5, 470);
   ASSERT_EQ(h.game.ui.focusedWindow, ui::kNoWindow);
   Plus(57);
@@ -329,9 +331,7 @@ TEST_F(PlayerStatus, ThePlusButtonsWorkWithoutTheFocus) {
 
 TEST_F(PlayerStatus, WithoutPointsThePlusButtonsBuyNothing) {
   auto& s = h.game.shell;
-  s.levelUpPending = 1;
-  s.progress.statusPoints = 0;
-  Open(ui::kPlayerStatusSlot, "Player Status", 197, 205);
+  OpenWithPoints(0);
   Plus(57);
   EXPECT_FLOAT_EQ(s.progress.bonusHealth, 0);
   EXPECT_EQ(s.progress.statusPoints, 0);
