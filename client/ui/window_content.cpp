@@ -35,7 +35,8 @@ bool PushButton(WindowContext& c, const ButtonSpec& b, int& state) {
   drawState.scaleX = drawState.scaleY = 1;
   if (!c.focused && !b.always) return false;
   const bool over = PointerOver(c.game, b.x, b.y, b.hitW > 0 ? b.hitW : b.w, b.hitH > 0 ? b.hitH : b.h);
-  return StepPushButton(state, over, c.buttonDown);
+  // A button that works without the focus takes the press that also focuses the window.
+  return StepPushButton(state, over, b.always ? c.mouseDown : c.buttonDown);
 }
 
 void PaletteText(Game& game, int row, int x, int y, const std::string& text) {

@@ -16,7 +16,10 @@ struct WindowContext {
   Window& window;
   int slot;
   bool focused;     // only a focused window takes clicks and keys
-  bool buttonDown;  // mouse button 1, as the window's push buttons see it
+  bool mouseDown;   // mouse button 1 now
+  // Mouse button 1 as the buttons of a focused window see it: up while the press
+  // that gave this window the focus is still held.
+  bool buttonDown;
   bool close = false;  // set by the content to close the window
 
   int X() const { return window.x; }

@@ -138,7 +138,7 @@ void UpdateWindow(Game& game, int slot) {
   DrawFrame(game, w, focused);
 
   const bool mouseDown = game.input().MouseDown(1);
-  WindowContext context{game, w, slot, focused, mouseDown && ui.focusClickHeld == 0};
+  WindowContext context{game, w, slot, focused, mouseDown, mouseDown && ui.focusClickHeld == 0};
   if (w.minimised != 1) UpdateContent(context);
   auto& state = game.graphics().State();
   state.scaleX = state.scaleY = 1;

@@ -325,8 +325,15 @@ TEST_F(PlayerStatus, ThePlusButtonsWorkWithoutTheFocus) {
   OpenWithPoints(2);
   QuickClick(5, 470);
   ASSERT_EQ(h.game.ui.focusedWindow, ui::kNoWindow);
-  Plus(57);
+  // Pressed and held: it fires once, on release, and the window takes the focus.
+  const int x = Win(ui::kPlayerStatusSlot)->x + 177, y = Win(ui::kPlayerStatusSlot)->y + 63;
+  FrameWith(x, y, true);
+  FrameWith(x, y, true);
+  FrameWith(x, y, true);
+  EXPECT_EQ(s.progress.statusPoints, 2);
+  FrameWith(x, y, false);
   EXPECT_EQ(s.progress.statusPoints, 1);
+  EXPECT_EQ(h.game.ui.focusedWindow, ui::kPlayerStatusSlot);
 }
 
 TEST_F(PlayerStatus, WithoutPointsThePlusButtonsBuyNothing) {
