@@ -1,5 +1,5 @@
 // Network behaviour the frame already calls at its place but that is not built yet:
-// incoming dispatch and the server list. Each arrives with its own feature and
+// the server list. Each arrives with its own feature and
 // replaces its entry here.
 
 #include "client/net/net_frame.h"
@@ -7,8 +7,6 @@
 #include "client/shell/game.h"
 
 namespace net {
-
-void DispatchIncoming(Game&) {}
 
 void FetchServers(Game&) {}
 

@@ -130,6 +130,8 @@ TEST(WireRanges, ValuesOutsideTheirRangeAreRefused) {
       {"weapon code 255", Encode(wire::Shot{1, 0, 0, 0, 255, 1.0f}), shot},
       {"power not a number", Encode(wire::Shot{1, 0, 0, 0, 1, nan}), shot},
       {"infinite power", Encode(wire::Shot{1, 0, 0, 0, 1, -inf}), shot},
+      {"negative power", Encode(wire::Shot{1, 0, 0, 0, 1, -1.0f}), shot},
+      {"relayed negative power", Encode(wire::ShotRelay{1, 0, 0, 0, 1, -1.0f, 3}), relay},
       {"relayed weapon code 6", Encode(wire::ShotRelay{1, 0, 0, 0, 6, 1.0f, 3}), relay},
       {"relayed power not a number", Encode(wire::ShotRelay{1, 0, 0, 0, 3, nan, 3}), relay},
       {"jump speed not a number", Encode(wire::EnemyJump{1, 0, 0, 2, nan, 0}), jump},

@@ -64,7 +64,7 @@ bool Read(platform::ByteReader& in, Shot& message) {
   message.angle = ReadIntField(in);
   message.weaponCode = ReadByteField(in);
   message.power = ReadFloatField(in);
-  return whole && message.weaponCode < kWeaponCodes && IsFiniteFloat(message.power);
+  return whole && message.weaponCode < kWeaponCodes && IsPower(message.power);
 }
 
 void Write(platform::ByteWriter& out, const InfoRequest& message) {

@@ -83,7 +83,7 @@ void Write(platform::ByteWriter& out, const ChatLine& message);
 bool Read(platform::ByteReader& in, ChatLine& message);
 void Write(platform::ByteWriter& out, const PositionUpdate& message);
 bool Read(platform::ByteReader& in, PositionUpdate& message);
-// False too for a weapon code above 5 or a power that is not a finite number.
+// False too for a weapon code above 5 or a power that is negative or not a finite number.
 void Write(platform::ByteWriter& out, const Shot& message);
 bool Read(platform::ByteReader& in, Shot& message);
 void Write(platform::ByteWriter& out, const InfoRequest& message);

@@ -83,7 +83,7 @@ bool Read(platform::ByteReader& in, ShotRelay& message) {
   message.weaponCode = ReadByteField(in);
   message.power = ReadFloatField(in);
   message.shotId = ReadIntField(in);
-  return whole && message.weaponCode < kWeaponCodes && IsFiniteFloat(message.power);
+  return whole && message.weaponCode < kWeaponCodes && IsPower(message.power);
 }
 
 void Write(platform::ByteWriter& out, const EnemyJump& message) {

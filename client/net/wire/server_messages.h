@@ -109,7 +109,7 @@ size_t Write(platform::ByteWriter& out, const PlayerList& message);
 bool Read(platform::ByteReader& in, PlayerList& message);
 size_t Write(platform::ByteWriter& out, const Positions& message);
 bool Read(platform::ByteReader& in, Positions& message);
-// False too for a weapon code above 5 or a power that is not a finite number.
+// False too for a weapon code above 5 or a power that is negative or not a finite number.
 void Write(platform::ByteWriter& out, const ShotRelay& message);
 bool Read(platform::ByteReader& in, ShotRelay& message);
 // False too for a vertical speed that is not a finite number.

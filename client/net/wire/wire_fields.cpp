@@ -67,4 +67,6 @@ size_t TextBytes(const std::string& text) { return LineOf(text, text.size()).siz
 
 bool IsFiniteFloat(float value) { return std::isfinite(value); }
 
+bool IsPower(float value) { return IsFiniteFloat(value) && value >= 0; }
+
 }  // namespace wire

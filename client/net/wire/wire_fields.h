@@ -36,5 +36,8 @@ void WriteText(platform::ByteWriter& out, const std::string& text, size_t reserv
 size_t TextBytes(const std::string& text);
 
 bool IsFiniteFloat(float value);
+// A shot's power: a finite number, never below 0 (the game marks its own shots
+// with a power of -1 before they are sent).
+bool IsPower(float value);
 
 }  // namespace wire
