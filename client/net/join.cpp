@@ -8,7 +8,7 @@
 #include "client/net/net_session.h"
 #include "client/net/remote_players.h"
 #include "client/net/server_link.h"
-#include "client/net/wait_frame.h"
+#include "client/net/request_wait.h"
 #include "client/net/wire/server_messages.h"
 #include "client/shell/game.h"
 #include "client/ui/toolkit.h"
@@ -20,7 +20,6 @@ namespace net {
 namespace {
 
 constexpr int kRequestInterval = 500;
-constexpr int kMaxRepeats = 5;
 constexpr int kMessageLogWidth = 582;
 constexpr int kMessageLogHeight = 99;
 constexpr int kFirstPositionInterval = 100;
@@ -29,53 +28,20 @@ void ShowMessageLog(Game& game) {
   ui::RequestWindow(game, kMessageLogWidth, kMessageLogHeight, "Message Log", ui::kMessageLogSlot);
 }
 
-// A request sent under one SendID and repeated every 500 ms, at most five times.
-class RepeatedRequest {
- public:
-  explicit RepeatedRequest(Game& game) : game_(game), sentAt_(game.Clock()) {}
-
-  // True when the request has been repeated five times and the wait is over.
-  template <typename Message, typename LogLine>
-  bool GivenUp(const Message& message, LogLine resendLine) {
-    const int now = game_.Clock();
-    if (now < sentAt_ + kRequestInterval) return false;
-    sentAt_ = now;
-    if (repeats_ >= kMaxRepeats) return true;
-    SendToServer(game_, message);
-    NetLog(game_, resendLine(repeats_));
-    repeats_ += 1;
-    return false;
-  }
-
- private:
-  Game& game_;
-  int sentAt_;
-  int repeats_ = 0;
-};
-
-bool WaitForJoinAck(Game& game, int joinId) {
-  const wire::JoinRequest request{joinId, game.settings.playerName, game.settings.suitColour};
-  SendToServer(game, request);
-  NetLog(game, lines::SendingJoinRequest(joinId));
-  RepeatedRequest repeats(game);
-  for (;;) {
-    DrawWaitWord(game, "Connecting...");
-    bool acknowledged = false;
-    if (ReceiveFromServer(game)) {
-      auto& in = game.net.udpStream->In();
-      wire::Header header;
-      wire::Ack ack;
-      // Anything but an ACK is read no further and lost.
-      if (wire::ReadHeader(in, header) && header.type == wire::kAck && wire::Read(in, ack)) {
-        NetLog(game, lines::ReceivedAck(ack.acknowledged));
-        acknowledged = ack.acknowledged == joinId;
-      }
-    }
-    const bool failed = !acknowledged && repeats.GivenUp(request, lines::ResendingJoinRequest);
-    PresentWaitFrame(game);
-    if (acknowledged) return true;
-    if (failed) return false;
-  }
+bool WaitForJoinAck(Game& game) {
+  const int joinId = game.shell.net.netSequence;
+  RepeatedRequest join;
+  join.word = "Connecting...";
+  join.interval = kRequestInterval;
+  join.send = [&] {
+    SendToServer(game, wire::JoinRequest{joinId, game.settings.playerName, game.settings.suitColour});
+  };
+  join.afterSend = [&](int repeat) {
+    NetLog(game, repeat < 0 ? lines::SendingJoinRequest(joinId) : lines::ResendingJoinRequest(repeat));
+  };
+  // Anything but an ACK is read no further and lost.
+  join.takeAnswer = [&] { return IsAckFor(game, joinId); };
+  return SendAndWait(game, join);
 }
 
 void TakePlayers(Game& game, const std::vector<wire::PlayerEntry>& players) {
@@ -88,38 +54,35 @@ void TakePlayers(Game& game, const std::vector<wire::PlayerEntry>& players) {
   }
 }
 
-// Fills `mapName`, `gameMode`, `serverChecksum`, `welcomeLines` and the players.
+// Takes a whole info reply: the map, the game mode, the checksum, the welcome lines
+// and the players. A damaged one is not taken; a repeat brings a whole one.
+bool TakeInfoReply(Game& game, std::string& mapName) {
+  auto& in = game.net.udpStream->In();
+  wire::Header header;
+  wire::InfoReply reply;
+  if (!wire::ReadHeader(in, header) || header.type != wire::kInfo || !wire::Read(in, reply)) return false;
+  mapName = reply.mapName;
+  game.net.gameMode = reply.gameMode;
+  game.net.serverChecksum = reply.checksum;
+  game.net.welcomeLines = reply.welcomeLines;
+  TakePlayers(game, reply.players);
+  SendAck(game, header.sendId);
+  // A repeat of this reply is then taken as a duplicate.
+  game.net.recentIds[0] = header.sendId;
+  return true;
+}
+
 bool WaitForInfo(Game& game, std::string& mapName) {
   const int infoId = game.shell.net.netSequence;
-  const wire::InfoRequest request{infoId};
-  SendToServer(game, request);
-  NetLog(game, lines::SendingInfoRequest(infoId));
-  RepeatedRequest repeats(game);
-  for (;;) {
-    DrawWaitWord(game, "Loading...");
-    bool answered = false;
-    if (ReceiveFromServer(game)) {
-      auto& in = game.net.udpStream->In();
-      wire::Header header;
-      wire::InfoReply reply;
-      // A damaged reply is not taken; the server's repeat or our own request brings a whole one.
-      if (wire::ReadHeader(in, header) && header.type == wire::kInfo && wire::Read(in, reply)) {
-        mapName = reply.mapName;
-        game.net.gameMode = reply.gameMode;
-        game.net.serverChecksum = reply.checksum;
-        game.net.welcomeLines = reply.welcomeLines;
-        TakePlayers(game, reply.players);
-        SendAck(game, header.sendId);
-        // A repeat of this reply is then taken as a duplicate.
-        game.net.recentIds[0] = header.sendId;
-        answered = true;
-      }
-    }
-    const bool failed = !answered && repeats.GivenUp(request, lines::ResendingInfoRequest);
-    PresentWaitFrame(game);
-    if (answered) return true;
-    if (failed) return false;
-  }
+  RepeatedRequest info;
+  info.word = "Loading...";
+  info.interval = kRequestInterval;
+  info.send = [&] { SendToServer(game, wire::InfoRequest{infoId}); };
+  info.afterSend = [&](int repeat) {
+    NetLog(game, repeat < 0 ? lines::SendingInfoRequest(infoId) : lines::ResendingInfoRequest(repeat));
+  };
+  info.takeAnswer = [&] { return TakeInfoReply(game, mapName); };
+  return SendAndWait(game, info);
 }
 
 // The map is looked up under "maps/" only: a name that is a path, or that names no
@@ -171,7 +134,7 @@ void Join(Game& game) {
   EmptyRemoteSlots(game);
   net.recentIds.fill(0);
 
-  if (!WaitForJoinAck(game, game.shell.net.netSequence)) {
+  if (!WaitForJoinAck(game)) {
     ShowMessageLog(game);
     AddMessage(game, lines::kTimedOut);
     game.shell.onlineMode = 0;

@@ -3,15 +3,11 @@
 #include "client/net/wire/server_messages.h"
 #include "client/net/wire/shared_messages.h"
 #include "tests/fuzz/fuzz_replay.h"
+#include "tests/net/wire_test_support.h"
 
 namespace {
 
-template <typename Message>
-fuzz_replay::Bytes Encode(const Message& message) {
-  platform::ByteWriter out;
-  wire::Write(out, message);
-  return out.Bytes();
-}
+using wire_test::Encode;
 
 TEST(DispatchFuzz, DamagedServerDatagramsAreHandledSafely) {
   int id = 1000;

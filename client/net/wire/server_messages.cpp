@@ -65,25 +65,23 @@ size_t Write(platform::ByteWriter& out, const Positions& message) {
 
 bool Read(platform::ByteReader& in, Positions& message) { return ReadPositionEntries(in, message.entries); }
 
+// A relayed shot is the shooter's shot message with its shot ID after it.
 void Write(platform::ByteWriter& out, const ShotRelay& message) {
-  WriteHeader(out, {message.sendId, kShot});
-  out.WriteInt(message.x);
-  out.WriteInt(message.y);
-  out.WriteInt(message.angle);
-  out.WriteByte(message.weaponCode);
-  out.WriteFloat(message.power);
+  Write(out, Shot{message.sendId, message.x, message.y, message.angle, message.weaponCode, message.power});
   out.WriteInt(message.shotId);
 }
 
 bool Read(platform::ByteReader& in, ShotRelay& message) {
-  const bool whole = HasBytes(in, 21);
-  message.x = ReadIntField(in);
-  message.y = ReadIntField(in);
-  message.angle = ReadIntField(in);
-  message.weaponCode = ReadByteField(in);
-  message.power = ReadFloatField(in);
+  Shot shot;
+  const bool shotRead = Read(in, shot);
+  message.x = shot.x;
+  message.y = shot.y;
+  message.angle = shot.angle;
+  message.weaponCode = shot.weaponCode;
+  message.power = shot.power;
+  const bool whole = HasBytes(in, 4);
   message.shotId = ReadIntField(in);
-  return whole && message.weaponCode < kWeaponCodes && IsPower(message.power);
+  return shotRead && whole;
 }
 
 void Write(platform::ByteWriter& out, const EnemyJump& message) {
