@@ -46,7 +46,7 @@ void ScrollDown(Game& game, const Player& local, PlayerWork& work) {
   if (camera.bottomLock != 0 || work.y <= kLowEdge) return;
   camera.topLock = 0;
   const bool inAir = local.fall == 1 || local.airborne == 1;
-  const bool onSlope = game.shell.slopePush[0] != 0 || game.shell.slopePush[1] != 0;
+  const bool onSlope = game.shell.control.slopePush[0] != 0 || game.shell.control.slopePush[1] != 0;
   const int step = inAir && !onSlope ? 4 : 3;
   camera.ScrollY += step;
   camera.OffsetY -= step;

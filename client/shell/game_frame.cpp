@@ -59,7 +59,7 @@ void RunGameFrame(Game& game) {
   s.prevOffsetX = s.camera.OffsetX;
   s.prevOffsetY = s.camera.OffsetY;
   UpdateAllPlayers(game);
-  if (local.fall == 0) s.fallingPose = 0;
+  if (local.fall == 0) s.control.fallingPose = 0;
   world::UpdateEffects(game);
 
   DrawOverlay(game);

@@ -57,7 +57,7 @@ int DrawPlayerBody(Game& game, Player& player, PlayerWork& work, bool isLocal, S
   state.colour = {255, 255, 255};
 
   int drawnFrame = work.frame;
-  if (WalksWithWeaponDrawn(work.motion) && game.shell.fallingPose == 0) {
+  if (WalksWithWeaponDrawn(work.motion) && game.shell.control.fallingPose == 0) {
     drawnFrame = StepWeaponWalk(work, player, now);
   } else if (isLocal && Standing(work)) {
     drawnFrame = StepBlink(work, player, now);

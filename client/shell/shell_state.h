@@ -2,8 +2,7 @@
 // The shell's process-wide values: clock, frame timing, camera, control flags,
 // the player's progress and the network pacing. One instance lives in the Game.
 
-#include <array>
-
+#include "client/shell/control_state.h"
 #include "client/shell/game_clock.h"
 
 namespace shell {
@@ -80,10 +79,7 @@ struct ShellState {
   int chatTyping = 0;
   int boosting = 0;
   int runSpeed = 3;
-  int fallingPose = 0;
-  // Set while the feet touch a slope rising to the left [0] or to the right [1].
-  std::array<int, 2> slopePush{};
-  int lastShot = 0;
+  Control control;
   int spawnX = 0;
   int spawnY = 0;
 

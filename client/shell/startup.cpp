@@ -82,7 +82,7 @@ bool Startup(Game& game) {
   StartMusic(game);
   if (!ui::LoadStartSkin(game, game.settings.skinName))
     std::fprintf(stderr, "No skin under gfx/skins/ can be used; the windows are drawn without one\n");
-  s.lastShot = game.Clock() - 750;
+  s.control.lastShot = game.Clock() - 750;
   LoadCharData(game.charData, kSuitName);
 
   game.players.Create(s.spawnX, s.spawnY, game.settings.playerName, game.settings.suitColour);

@@ -36,7 +36,7 @@ TEST_P(VerticalFollow, ScrollsLocksAndClamps) {
   cam.backdropY = 5;
   cam.bottomLock = c.bottomLock;
   cam.topLock = c.topLock;
-  h.game.shell.slopePush = {c.slopeLeft, c.slopeRight};
+  h.game.shell.control.slopePush = {c.slopeLeft, c.slopeRight};
   local->motion = 0;  // standing: no horizontal camera work
   local->y = c.y;
   local->fall = c.fall;

@@ -28,7 +28,8 @@ class ChatLine : public ::testing::Test {
 };
 
 TEST_F(ChatLine, TOpensTheLineAndStopsThePlayer) {
-  local->motion = 9;
+  local->motion = 9;  // jumping to the right
+  local->airborne = 1;
   local->facing = 1;
   h.input.Type("zz");  // pending keys are flushed when the line opens
   h.input.HitKey(84);

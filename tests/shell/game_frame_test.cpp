@@ -19,7 +19,9 @@ TEST_F(GameFrame, DrawsTheOverlayLines) {
   h.game.shell.camera.ScrollY = -3;
   h.game.shell.camera.OffsetY = -456;
   local->y = 195.5f;
+  // At the top of a jump over open air: in the air, neither rising nor falling.
   local->fall = 1;
+  local->airborne = 1;
   h.Frame();
   ASSERT_NE(h.TextAt(5, 5), nullptr);
   // The counter's first second closes with the first frame.
@@ -140,6 +142,8 @@ TEST_F(GameFrame, EnergyRefillsUpToTheMaximum) {
 TEST_F(GameFrame, AimsFromTheShoulderToThePointer) {
   local->x = 100;
   local->y = 100;
+  // Ground under the feet (row 8), so the player stays where it is.
+  for (int column = 0; column < 27; ++column) h.game.world.tileMap.Set(column, 8, 1, 0);
   struct Case {
     int x, y, angle;
   } cases[] = {{300, 154, 0}, {135, 400, 90}, {0, 154, 180}, {135, 0, 270}, {235, 204, 26}, {235, 104, 334}};

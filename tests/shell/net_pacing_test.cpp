@@ -90,6 +90,8 @@ TEST_F(NetPacing, AnsweredPositionsGoOutEveryInterval) {
   h.game.shell.camera.OffsetY = -456;
   local->x = 100.7f;
   local->y = -20.5f;
+  // Ground under the feet (row 19 + 3), so the player stays where it is.
+  for (int column = 0; column < 27; ++column) h.game.world.tileMap.Set(column, 22, 1, 0);
   local->frame = 300;
   local->motion = -1;
   Run(1000, 50, true);

@@ -134,7 +134,7 @@ TEST_F(PlayerBody, TheFallingPoseStopsTheWeaponWalk) {
   shell::Player& runner = AddRemote(1, 100, 100, 27);
   runner.frame = 30;
   runner.subFrame = 4;
-  h.game.shell.fallingPose = 1;
+  h.game.shell.control.fallingPose = 1;
   for (int i = 0; i < 3; ++i) {
     Update(100);
     EXPECT_EQ(BodiesFrom(1).at(0).frame, 30);

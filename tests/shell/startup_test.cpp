@@ -113,7 +113,7 @@ TEST_F(Startup, CreatesTheLocalPlayerAndTheClockValues) {
   EXPECT_EQ(local->active, 1);
   // The game clock starts at 0 with start-up's first reading; start-up itself takes
   // no time on this clock.
-  EXPECT_EQ(h.game.shell.lastShot, -750);
+  EXPECT_EQ(h.game.shell.control.lastShot, -750);
   EXPECT_EQ(skinChangedAtTitle, 1);
   EXPECT_EQ(h.game.ui.skinChanged, 0);  // the title screen's first frame redrew the title bars
   EXPECT_EQ(h.game.ui.focusedWindow, 20);
