@@ -82,13 +82,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SpendCase{"ANegativeFrameUsesARound", 3, -1, 0, 0, 2, 0}),
     [](const auto& named) { return std::string(named.param.name); });
 
-TEST_F(FireShot, OnlineTheShotTakesTheNextSequenceNumberAsItsId) {
-  h.game.charData.table[0] = {30, 30};
+// Online the shot is announced by a reliable message whose SendID is the shot's ID.
+TEST_F(FireShot, OnlineQueuesTheShotMessageUnderTheShotsId) {
+  h.game.charData.table[0] = {30, 30};  // at scale 1.5: 45, 45
   h.game.shell.onlineMode = 1;
   h.game.shell.net.netSequence = 41;
-  shell::FireShot(h.game, 0, 90, 1);
-  ASSERT_EQ(Shots(), 1);
-  EXPECT_EQ(h.game.world.projectiles.back().netId, 41);
+  struct Case {
+    int facing, angle, weaponCode;
+  };
+  for (const Case& c : {Case{1, 200, 5}, Case{0, 180, 2}}) {
+    SCOPED_TRACE(c.facing);
+    h.game.net.pendingMessages.clear();
+    local->facing = c.facing;
+    shell::FireShot(h.game, 0, c.angle, 1);
+    const world::Projectile& shot = h.game.world.projectiles.back();
+    ASSERT_EQ(h.game.net.pendingMessages.size(), 1u);
+    const net::ReliableMessage& m = h.game.net.pendingMessages.back();
+    EXPECT_EQ(m.kind, 1);
+    EXPECT_EQ(m.sendId, shot.netId);
+    EXPECT_EQ(m.a, 145 + 300);  // the world position before the shot's own shift at 200 degrees
+    EXPECT_EQ(m.b, int(150.75f + 45 + 48));
+    EXPECT_EQ(m.c, c.angle);
+    EXPECT_EQ(m.e, c.weaponCode);
+  }
+  EXPECT_EQ(h.game.shell.net.netSequence, 43);
+}
+
+TEST_F(FireShot, OfflineQueuesNoMessage) {
+  h.game.charData.table[0] = {30, 30};
+  shell::FireShot(h.game, 0, 0, 1);
+  EXPECT_EQ(Shots(), 1);
+  EXPECT_TRUE(h.game.net.pendingMessages.empty());
 }
 
 }  // namespace
