@@ -140,9 +140,7 @@ TEST_F(ClientWindow, SoloPlayShowsTheMapWithItsSceneryAndThePlayer) {
   Wait(1500);
   x.Run("xdotool mousemove --window " + id + " 320 100");
   auto first = x.Screenshot(id, ShotPath("client-solo.png"));
-  Wait(300);
-  auto second = x.Screenshot(id, ShotPath("client-solo-later.png"));
-  ASSERT_TRUE(first && second);
+  ASSERT_TRUE(first);
 
   std::set<uint32_t> colours;
   int black = 0;
@@ -157,8 +155,18 @@ TEST_F(ClientWindow, SoloPlayShowsTheMapWithItsSceneryAndThePlayer) {
   EXPECT_GT(CountMatching(*first, 0, kPlayTop, 640, kPlayBottom, IsSuitBlue), 300) << "no player in its suit";
   const Box player = SuitBox(*first, 30);
   EXPECT_LT(player.x1 - player.x0, 160) << "suit colours all over the screen";
-  // Away from the player (who blinks), only animated tiles change.
-  EXPECT_GT(CountChanged(*first, *second, player), 40) << "nothing moves on the map";
+  // Away from the player (who blinks), only animated tiles change. Either start
+  // point may be chosen; the slowest animated tile on their screens, the signal
+  // light, shows each of its two frames for 500 ms, and a screenshot of a busy
+  // machine can take about as long: look a few times.
+  int changed = 0;
+  for (int look = 0; look < 8 && changed <= 40; ++look) {
+    Wait(150);
+    auto later = x.Screenshot(id, ShotPath("client-solo-later.png"));
+    ASSERT_TRUE(later);
+    changed = CountChanged(*first, *later, player);
+  }
+  EXPECT_GT(changed, 40) << "nothing moves on the map";
   EXPECT_TRUE(x.IsRunning(client));
 }
 
