@@ -135,6 +135,28 @@ TEST_F(Join, CompletedJoinGoesOnlineWithTheServersMapAndPlayers) {
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expected);
 }
 
+TEST_F(Join, WelcomeLinesShowInGreenAndFadeAfterThreeSeconds) {
+  AnswerEverything(Reply());
+  net::Join(h.game);
+  ASSERT_EQ(h.game.shell.onlineMode, 1);
+  const int joined = h.game.net.welcomeTime;
+  h.Frame(16);
+  const std::string lines[] = {"Welcome to the arena", "Be nice", "Have fun"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(lines[i]);
+    const int width = int(lines[i].size()) * 8;
+    const auto* text = h.TextAt(320 - width / 2, 212 + 20 * i);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, lines[i]);
+    EXPECT_EQ(text->state.colour, (platform::Rgb{0, 255, 0}));
+    EXPECT_EQ(text->state.alpha, 1.0f);
+  }
+  while (h.game.Clock() < joined + 3000) h.Frame(100);
+  const float before = h.game.net.welcomeAlpha;
+  h.Frame(16);
+  EXPECT_NEAR(h.game.net.welcomeAlpha, before - 0.01f, 1e-6);
+}
+
 TEST_F(Join, EntriesForTakenOrReservedSlotsChangeNothing) {
   AnswerEverything(Reply({{0, "Impostor", 9}, {2, "Ann", 4}, {2, "Twin", 6}, {254, "Nobody", 1}, {40, "Far", 1}}));
   net::Join(h.game);
