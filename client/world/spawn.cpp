@@ -9,6 +9,8 @@ namespace world {
 
 namespace {
 
+constexpr int kSpawnSparks = 101;
+
 struct StartCell {
   int x = 0;
   int y = 0;
@@ -52,6 +54,31 @@ void SpawnLocalPlayer(Game& game) {
   }
   EnterScreen(game);
   game.PlaySound(game.resources.sounds.spawn);
+  if (const shell::Player* local = game.players.Local()) {
+    const shell::Camera& camera = game.shell.camera;
+    SpawnBurst(game, platform::Truncate(local->x + float(camera.camTileX * 24)),
+               platform::Truncate(local->y + 96 + float(camera.camTileY * 24)), 0);
+  }
+}
+
+void SpawnBurst(Game& game, int x, int y, int level) {
+  platform::Random& random = game.platform.random;
+  for (int i = 0; i < kSpawnSparks; ++i) {
+    Effect spark;
+    spark.kind = kSpawnSpark;
+    spark.x = float(x + random.Int(30, 60));
+    spark.y = float(y);
+    spark.alpha = 1;
+    spark.dir = 0;
+    spark.fade = 15;
+    spark.side = random.Int(0, 1);
+    spark.scale2 = random.Real(0.1f, 1);
+    spark.speed = random.Real(-7, 7);
+    spark.level = level;
+    spark.growth = random.Real(0.01f, 0.03f);
+    spark.size = random.Real(0.1f, 2);
+    game.world.effects.push_back(spark);
+  }
 }
 
 }  // namespace world

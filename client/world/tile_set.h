@@ -27,6 +27,11 @@ struct TileSet {
     return tile >= 0 && (size_t(tile) >= TileAnim.size() || TileAnim[size_t(tile)].empty());
   }
   int KindOf(int tile) const { return tile >= 0 && size_t(tile) < TileKind.size() ? TileKind[size_t(tile)] : 0; }
+  // Black for a tile the table does not reach.
+  std::array<int, 3> ParticleColourOf(int tile) const {
+    return tile >= 0 && size_t(tile) < TileParticleColour.size() ? TileParticleColour[size_t(tile)]
+                                                                  : std::array<int, 3>{};
+  }
 };
 
 }  // namespace world

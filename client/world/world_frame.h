@@ -13,7 +13,10 @@ struct Game;
 namespace world {
 
 void LoadMap(Game& game, const std::string& path);
+// Puts the local player on a random start point of the map, with a burst of sparks.
 void SpawnLocalPlayer(Game& game);
+// 101 sparks rising from a world point: a player appears or vanishes there.
+void SpawnBurst(Game& game, int x, int y, int level);
 // Aligns the camera to the screen grid, takes the room's edges and loads its background.
 void EnterScreen(Game& game);
 void UpdateAnimTile(Game& game, AnimTile& tile);

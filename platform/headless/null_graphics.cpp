@@ -45,11 +45,11 @@ bool NullGraphics::ShowMessageBox(const std::string& t, const std::string& text,
 
 void NullGraphics::DrawImage(const Image* image, float x, float y, int frame) {
   // Like the real screen, a missing image or frame draws nothing.
-  if (image != nullptr && image->HasFrame(frame)) images.push_back({image, frame, x, y, state_, false});
+  if (image != nullptr && image->HasFrame(frame)) images.push_back({image, frame, x, y, state_, false, viewport_});
 }
 
 void NullGraphics::TileImage(const Image* image, int x, int y, int frame) {
-  if (image != nullptr && image->HasFrame(frame)) images.push_back({image, frame, float(x), float(y), state_, true});
+  if (image != nullptr && image->HasFrame(frame)) images.push_back({image, frame, float(x), float(y), state_, true, viewport_});
 }
 
 void NullGraphics::GrabImage(Image& image, int x, int y, int frame) {

@@ -17,6 +17,7 @@ struct DrawnImage {
   float x, y;
   DrawState state;
   bool tiled;  // by TileImage
+  Rect viewport;  // the clip in force
 };
 struct DrawnRect {
   int x, y, w, h;

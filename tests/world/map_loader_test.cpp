@@ -179,7 +179,9 @@ TEST_F(MapLoader, ANewMapEmptiesTheListsAndTheCells) {
   EXPECT_TRUE(World().animTiles.empty());
   EXPECT_TRUE(World().projectiles.empty());
   EXPECT_TRUE(World().enemies.empty());
-  EXPECT_TRUE(World().effects.empty());
+  // Only the sparks of the new spawn.
+  EXPECT_EQ(World().effects.size(), 101u);
+  for (const world::Effect& e : World().effects) EXPECT_EQ(e.kind, world::kSpawnSpark);
   EXPECT_EQ(World().StartPoints, std::vector<std::string>{"2,2"});
 }
 
