@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "client/net/net_frame.h"
+#include "client/net/reliable_message.h"
+#include "client/net/wire/shared_messages.h"
 #include "client/shell/game.h"
 #include "client/world/projectile_kinds.h"
 #include "client/world/suit_placement.h"
@@ -93,7 +95,7 @@ bool UpdateAmmoPickup(Game& game, Projectile& p) {
   if (local != nullptr &&
       platform::ImagesCollide(SuitPlacement(game, *local, float(Truncate(local->x)), float(Truncate(local->y))),
                               PickupPlacement(game, p))) {
-    if (online) net::QueueReliable(game, p.netId, kDeletedAmmo, 0, 0, kDeleteObjectMessage);
+    if (online) net::QueueReliable(game, p.netId, wire::kAmmoTaken, 0, 0, net::kDeleteMessage);
     auto& ammo = game.shell.progress.ammo;
     ammo = std::min(ammo + kAmmoGiven, kMostAmmo);
     game.PlaySound(game.resources.sounds.coin);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "client/net/net_frame.h"
+#include "client/net/reliable_message.h"
+#include "client/net/wire/shared_messages.h"
 #include "client/shell/game.h"
 #include "client/world/cell_math.h"
 #include "client/world/effect_create.h"
@@ -81,7 +83,7 @@ bool HitsAPlayer(Game& game, Projectile& shot, DrawPoint at) {
     if (!platform::ImagesCollide(SuitPlacement(game, *player, spot.x, spot.y), shotImage)) continue;
     if (slot == shell::kLocalSlot) {
       if (player->health > 0) player->health -= float(shot.level + 5) * shot.power;
-      net::QueueReliable(game, shot.ownerShotId, kDeletedShot, 0, 0, kDeleteObjectMessage);
+      net::QueueReliable(game, shot.ownerShotId, wire::kShotGone, 0, 0, net::kDeleteMessage);
     }
     AddHitSparks(game, Truncate(shot.x + 4), Truncate(shot.y + 4), shot.level);
     return true;
@@ -101,7 +103,7 @@ bool HitsATile(Game& game, DrawPoint at) {
     AddDebris(game, column * kCellPixels + 12, row * kCellPixels + 12, tiles.ParticleColourOf(tile));
     game.PlaySound(game.resources.sounds.explode);
     map.Set(column, row, 1, kEmptyCell);
-    if (game.shell.onlineMode > 0) net::QueueReliable(game, column, row, 1, 0, kDeleteTilesMessage);
+    if (game.shell.onlineMode > 0) net::QueueReliable(game, column, row, 1, 0, net::kDeleteTilesMessage);
   }
   return true;
 }

@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "client/net/net_frame.h"
+#include "client/net/reliable_message.h"
+#include "client/net/wire/shared_messages.h"
 #include "client/shell/game.h"
 #include "client/world/effect_create.h"
 #include "client/world/enemy_parts.h"
 #include "client/world/experience.h"
-#include "client/world/reliable_kinds.h"
 #include "platform/text.h"
 
 namespace world {
@@ -66,7 +67,7 @@ void DropCoins(Game& game, const Enemy& enemy) {
 void Die(Game& game, Enemy& enemy, bool ownShot) {
   const int now = game.Clock();
   AddEnemyExplosion(game, enemy.x, enemy.y);
-  if (game.shell.onlineMode > 0) net::QueueReliable(game, enemy.enemyId, kDeletedEnemy, 0, 0, kDeleteObjectMessage);
+  if (game.shell.onlineMode > 0) net::QueueReliable(game, enemy.enemyId, wire::kEnemyKilled, 0, 0, net::kDeleteMessage);
   if (ownShot) {
     DropCoins(game, enemy);
     game.shell.progress.experience += kExperiencePerKill;
@@ -88,7 +89,7 @@ void TakeShots(Game& game, Enemy& enemy) {
     const bool ownShot = shot.power == -1;
     if (online && !ownShot) {
       const bool judged = JudgedHere(game, enemy);
-      if (judged) net::QueueReliable(game, shot.ownerShotId, kDeletedShot, 0, 0, kDeleteObjectMessage);
+      if (judged) net::QueueReliable(game, shot.ownerShotId, wire::kShotGone, 0, 0, net::kDeleteMessage);
       list.erase(it);
       if (!judged) return;
     } else {

@@ -3,7 +3,6 @@
 // picks among them. Each returns false when the projectile has ended.
 
 #include "client/world/projectile.h"
-#include "client/world/reliable_kinds.h"
 
 struct Game;
 

@@ -146,6 +146,24 @@ TEST_F(BeamShot, ABreakableTileGoesWithTheShotInDebrisOfItsColour) {
   EXPECT_EQ(h.audio.Plays("sfx/explode.wav"), 1);
 }
 
+TEST_F(BeamShot, InSoloABrokenTileIsNotAnnounced) {
+  SetCell(5, 4, world_test::kBreakableTile);
+  Fire(5 * 24 - 5, 4 * 24 + 5, 0);
+  Step();
+  EXPECT_TRUE(Pending().empty());
+}
+
+TEST_F(BeamShot, OnlineABrokenTileIsAnnouncedToTheServer) {
+  GoOnline();
+  SetCell(5, 4, world_test::kBreakableTile);
+  SetCell(9, 4, world_test::kPlainTile);
+  Fire(5 * 24 - 5, 4 * 24 + 5, 0);
+  Fire(9 * 24 - 5, 4 * 24 + 5, 0);
+  Step();
+  // Kind 3: column, row and a count of one; the plain tile is not mentioned.
+  EXPECT_EQ(Pending(), (std::vector<std::string>{"3 5 4 1"}));
+}
+
 TEST_F(BeamShot, AShotLeftOfTheViewTestsTheCellItIsIn) {
   // The room reaches a screen to the left of the view.
   shell::Camera& camera = game().shell.camera;
@@ -184,6 +202,7 @@ TEST_F(BeamShot, OnlineAnOwnShotPassesTheLocalPlayerAndHitsAnother) {
   EXPECT_EQ(Shots(), 0);
   EXPECT_EQ(other.health, 100);  // its own client judges its health
   EXPECT_EQ(local->health, 100);
+  EXPECT_TRUE(Pending().empty());
   const auto sparks = EffectsOf(world::kHitSpark);
   ASSERT_EQ(sparks.size(), 51u);
   EXPECT_EQ(sparks[0].size, 3);
@@ -202,9 +221,13 @@ TEST_F(BeamShot, AnotherPlayersShotIsHarmlessForItsFirst75Milliseconds) {
     local->x = 60;
     local->y = 80;
     local->health = 100;
+    game().net.pendingMessages.clear();
     Projectile& shot = Fire(95, 100, 90, 1, 2.0f);
+    shot.ownerShotId = 31;
     shot.timer = game().Clock() + 16 - c.flownMs;  // as it will be after the step
     Step();
+    // The hit is announced, so that every client deletes the shot: what 1, its owner's ID.
+    EXPECT_EQ(Pending(), c.hits ? std::vector<std::string>{"2 31 1 0"} : std::vector<std::string>{});
     EXPECT_EQ(Shots(), c.hits ? 0 : 1);
     EXPECT_FLOAT_EQ(local->health, c.hits ? 100 - (1 + 5) * 2.0f : 100);
     EXPECT_EQ(CountEffects(world::kHitSpark), c.hits ? 51 : 0);
@@ -221,6 +244,7 @@ TEST_F(BeamShot, ADeadLocalPlayerLosesNoMoreHealth) {
   Step();
   EXPECT_EQ(Shots(), 0);
   EXPECT_EQ(local->health, 0);
+  EXPECT_EQ(Pending().size(), 1u);  // announced all the same
 }
 
 TEST_F(BeamShot, PlayersFartherThan100PixelsAreNotTestedPixelByPixel) {

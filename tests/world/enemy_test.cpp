@@ -130,6 +130,31 @@ TEST_F(Enemies, OnlineAnotherPlayersShotHurtsOnlyAnEnemyNearTheLocalPlayer) {
   }
 }
 
+TEST_F(Enemies, OnlineTheShotsAndKillsJudgedHereAreAnnounced) {
+  GoOnline(1);
+  Enemy& e = Standing();
+  e.enemyId = 6;
+  Projectile& other = ShootAt(e, 0, 1.0f);
+  other.ownerShotId = 44;
+  Step();
+  EXPECT_EQ(Pending(), (std::vector<std::string>{"2 44 1 0"}));
+  game().net.pendingMessages.clear();
+  e.health = 5;
+  ShootAt(e);  // an own shot: it is deleted on the other clients by the kill
+  Step();
+  EXPECT_EQ(e.life, 1);
+  EXPECT_EQ(Pending(), (std::vector<std::string>{"2 6 2 0"}));
+}
+
+TEST_F(Enemies, InSoloNothingIsAnnounced) {
+  Enemy& e = Standing();
+  e.health = 5;
+  ShootAt(e);
+  Step();
+  EXPECT_EQ(e.life, 1);
+  EXPECT_TRUE(Pending().empty());
+}
+
 TEST_F(Enemies, AKillByAnotherPlayersShotGivesNoCoinsOrExperience) {
   GoOnline(1);
   Enemy& e = Standing();

@@ -84,6 +84,14 @@ world::Enemy& Gameplay::AddEnemy(float x, float y) {
   return h.game.world.enemies.back();
 }
 
+std::vector<std::string> Gameplay::Pending() const {
+  std::vector<std::string> out;
+  for (const net::ReliableMessage& m : h.game.net.pendingMessages)
+    out.push_back(std::to_string(m.kind) + " " + std::to_string(m.a) + " " + std::to_string(m.b) + " " +
+                  std::to_string(m.e));
+  return out;
+}
+
 int Gameplay::CountEffects(int kind) const { return int(EffectsOf(kind).size()); }
 
 int Gameplay::CountProjectiles(int kind) const { return int(ProjectilesOf(kind).size()); }

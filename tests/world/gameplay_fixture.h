@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "client/world/world_frame.h"
@@ -49,6 +50,8 @@ class Gameplay : public ::testing::Test {
   }
   world::Enemy& AddEnemy(float x, float y);
 
+  // The reliable messages waiting for the server, as "kind a b e" lines.
+  std::vector<std::string> Pending() const;
   int CountEffects(int kind) const;
   int CountProjectiles(int kind) const;
   std::vector<world::Effect> EffectsOf(int kind) const;

@@ -51,6 +51,7 @@ TEST_F(Pickups, InSoloAPickupPlacedByTheMapIsTakenAtOnceAndGoneForGood) {
   Step();
   EXPECT_EQ(CountProjectiles(world::kAmmoPickup), 0);
   EXPECT_EQ(h.audio.Plays("sfx/coin.wav"), 1);
+  EXPECT_TRUE(Pending().empty());
 }
 
 TEST_F(Pickups, APickupAwayFromThePlayerWaitsAndAnimates) {
@@ -91,8 +92,9 @@ TEST_F(Pickups, OnlineAReturnedPickupFadesInBeforeItCanBeTaken) {
     Step(150);
     ++steps;
   }
-  // Ten steps of 0.1 to full opacity; taken in the step that reaches it.
+  // Ten steps of 0.1 to full opacity; taken in the step that reaches it, and announced.
   EXPECT_EQ(steps, 10);
+  EXPECT_EQ(Pending(), (std::vector<std::string>{"2 4 3 0"}));
   EXPECT_EQ(game().shell.progress.ammo, 40);
   // Taken, it stays in the list, hidden, until the server brings it back.
   EXPECT_EQ(p.level, 1);
@@ -113,6 +115,7 @@ TEST_F(Pickups, OnlineAnotherPlayerTakesAPickupWithoutGivingUsAmmunition) {
   EXPECT_EQ(p.alpha, 0);
   EXPECT_EQ(game().shell.progress.ammo, 10);
   EXPECT_EQ(h.audio.Plays("sfx/coin.wav"), 0);
+  EXPECT_TRUE(Pending().empty());  // that player's client tells the server
 }
 
 TEST_F(Pickups, OnlineAPlayerFartherThan100PixelsTakesNothing) {
