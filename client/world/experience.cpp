@@ -4,6 +4,7 @@
 
 #include "client/shell/game.h"
 #include "client/ui/window.h"
+#include "client/ui/window_table.h"
 
 namespace world {
 
@@ -40,7 +41,7 @@ void CheckLevelUp(Game& game) {
     s.levelBannerStep = 1;
     s.levelUpPending = 1;
     // "Player Status" closes, so that it opens again showing the new points.
-    game.ui.windows[size_t(ui::kPlayerStatusSlot)].reset();
+    ui::CloseWindow(game, ui::kPlayerStatusSlot);
   }
   if (pendingBefore == 0 && s.levelUpPending == 1) game.PlaySound(game.resources.sounds.levelUp);
 }

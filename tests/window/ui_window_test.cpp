@@ -77,7 +77,9 @@ TEST_F(UiWindow, SoloOnTheTitleMenuStartsPlay) {
   x.Run("xdotool mousemove --window " + id + " 600 50");
   auto play = x.Screenshot(id, ShotPath("ui-solo.png"));
   ASSERT_TRUE(play);
-  EXPECT_EQ(BodyPixels(*play, kWelcome, kSteelBody), 0) << "the title menu is still there";
+  // The start screen's message may open a "System Message" over the same spot, so the
+  // title menu is told by its frame's long left and right edges.
+  EXPECT_LT(FrameEdgePixels(*play, kWelcome), 100) << "the title menu is still there";
   EXPECT_GT(CountMatching(*play, 0, 456, 500, 480, IsBlack), 500 * 24 - 200) << "no status bar";
   EXPECT_TRUE(x.IsRunning(client));
 }
