@@ -8,7 +8,7 @@
 #include "client/net/remote_players.h"
 #include "client/net/server_link.h"
 #include "client/shell/game.h"
-#include "client/net/world_calls_pending.h"
+#include "client/world/world_frame.h"
 #include "platform/text.h"
 
 namespace net {
@@ -97,7 +97,7 @@ void HandlePlayerLeft(Game& game, const wire::PlayerLeft& message) {
   SendAck(game, message.sendId);
   const shell::Player* player = RemotePlayer(game, message.playerId);
   if (!player) return;
-  world_pending::SpawnBurst(game, platform::Truncate(player->x), platform::Truncate(player->y + 96), 1);
+  world::SpawnBurst(game, platform::Truncate(player->x), platform::Truncate(player->y + 96), 1);
   PlayerLeft(game, message.playerId, player->colour);
 }
 

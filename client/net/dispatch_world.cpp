@@ -8,7 +8,7 @@
 #include "client/net/net_log.h"
 #include "client/net/server_link.h"
 #include "client/shell/game.h"
-#include "client/net/world_calls_pending.h"
+#include "client/world/effect_create.h"
 #include "client/world/projectile_create.h"
 
 namespace net {
@@ -45,7 +45,7 @@ void KillEnemy(Game& game, int enemyId) {
   world::Enemy* enemy = FindEnemy(game, enemyId);
   if (!enemy) return;
   if (enemy->life == 0) {
-    world_pending::AddEnemyExplosion(game, enemy->x, enemy->y);
+    world::AddEnemyExplosion(game, enemy->x, enemy->y);
     game.PlaySound(game.resources.sounds.explode);
   }
   enemy->life = kDead;
@@ -73,7 +73,7 @@ void DeleteTile(Game& game, int tx, int ty) {
   if (tile == world::kEmptyCell) return;
   const auto& colours = world.tileSet.TileParticleColour;
   if (tile >= 0 && size_t(tile) < colours.size())
-    world_pending::AddDebris(game, tx * kCellPixels + kCellPixels / 2, ty * kCellPixels + kCellPixels / 2, colours[size_t(tile)]);
+    world::AddDebris(game, tx * kCellPixels + kCellPixels / 2, ty * kCellPixels + kCellPixels / 2, colours[size_t(tile)]);
   world.tileMap.Set(tx, ty, 1, world::kEmptyCell);
   NetLog(game, lines::TileDeleted(tx, ty));
 }
@@ -127,7 +127,7 @@ void HandleDeleteTiles(Game& game, const wire::DeleteTiles& m) {
   SendAck(game, m.sendId);
   // Cells outside the map hold nothing to delete or grow back.
   if (m.count == wire::kTileGrowsBack) {
-    if (world::TileMap::InBounds(m.tileX, m.tileY, 1)) world_pending::AddGrowingTile(game, m.tileX, m.tileY, m.extra);
+    if (world::TileMap::InBounds(m.tileX, m.tileY, 1)) world::AddGrowingTile(game, m.tileX, m.tileY, m.extra);
     return;
   }
   for (int i = 0; i < m.count; ++i) {
