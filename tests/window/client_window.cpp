@@ -1,5 +1,6 @@
 #include "tests/window/client_window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,30 @@ bool IsWhite(uint32_t p) { return platform::RedOf(p) > 200 && platform::GreenOf(
 bool IsBlack(uint32_t p) { return platform::RedOf(p) < 16 && platform::GreenOf(p) < 16 && platform::BlueOf(p) < 16; }
 bool IsRed(uint32_t p) { return platform::RedOf(p) > 90 && platform::GreenOf(p) < 40 && platform::BlueOf(p) < 40; }
 bool IsBlue(uint32_t p) { return platform::BlueOf(p) > 90 && platform::RedOf(p) < 40; }
+
+bool IsSuitBlue(uint32_t p) {
+  return platform::BlueOf(p) > 120 && platform::BlueOf(p) - std::max(platform::RedOf(p), platform::GreenOf(p)) > 70;
+}
+
+Box SuitBox(const platform::Pixmap& shot, int pad) {
+  Box box;
+  for (int y = kPlayTop; y < kPlayBottom; ++y)
+    for (int x = 0; x < 640; ++x)
+      if (IsSuitBlue(shot.Get(x, y))) {
+        box.x0 = std::min(box.x0, x - pad);
+        box.y0 = std::min(box.y0, y - pad);
+        box.x1 = std::max(box.x1, x + pad);
+        box.y1 = std::max(box.y1, y + pad);
+      }
+  return box;
+}
+
+int CountChanged(const platform::Pixmap& a, const platform::Pixmap& b, const Box& skip) {
+  int changed = 0;
+  for (int y = kPlayTop; y < kPlayBottom; ++y)
+    for (int x = 0; x < 640; ++x) changed += !skip.Holds(x, y) && a.Get(x, y) != b.Get(x, y) ? 1 : 0;
+  return changed;
+}
 
 PlayFolder::PlayFolder() {
   for (const char* shared : {"gfx", "sfx", "maps"})

@@ -30,6 +30,25 @@ bool IsWhite(uint32_t p);
 bool IsBlack(uint32_t p);
 bool IsRed(uint32_t p);
 bool IsBlue(uint32_t p);
+// The suit's blues, even where the scaled picture blends them; the map's bluish
+// metal and the purple sky are far less blue than red or green.
+bool IsSuitBlue(uint32_t p);
+
+// The play area: below the overlay's two text lines, above the status bar and
+// its blue energy bar.
+constexpr int kPlayTop = 40;
+constexpr int kPlayBottom = 430;
+
+struct Box {
+  int x0 = 640, y0 = 480, x1 = 0, y1 = 0;
+  bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+  bool Empty() const { return x1 <= x0; }
+};
+
+// Where the suit's blues are in the play area, grown by `pad` on every side.
+Box SuitBox(const platform::Pixmap& shot, int pad);
+// Pixels of the play area that differ, outside `skip`.
+int CountChanged(const platform::Pixmap& a, const platform::Pixmap& b, const Box& skip);
 
 // A data folder of the test's own: the generated art, sounds and maps linked in,
 // a copy of the default settings and an empty "snaps" folder, so that what the

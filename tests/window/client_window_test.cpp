@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -94,42 +93,6 @@ TEST_F(ClientWindow, TheChatLineShowsWhatIsTyped) {
   ASSERT_TRUE(after);
   EXPECT_EQ(CountMatching(*after, 16, 462, 56, 478, IsWhite), 0);
   EXPECT_TRUE(x.IsRunning(client));
-}
-
-// The suit's blues, even where the scaled picture blends them; the map's bluish
-// metal and the purple sky are far less blue than red or green.
-bool IsSuitBlue(uint32_t p) {
-  return platform::BlueOf(p) > 120 && platform::BlueOf(p) - std::max(platform::RedOf(p), platform::GreenOf(p)) > 70;
-}
-
-struct Box {
-  int x0 = 640, y0 = 480, x1 = 0, y1 = 0;
-  bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
-};
-
-// The play area: below the overlay's two text lines, above the status bar and
-// its blue energy bar.
-constexpr int kPlayTop = 40;
-constexpr int kPlayBottom = 430;
-
-Box SuitBox(const Pixmap& shot, int pad) {
-  Box box;
-  for (int y = kPlayTop; y < kPlayBottom; ++y)
-    for (int x = 0; x < 640; ++x)
-      if (IsSuitBlue(shot.Get(x, y))) {
-        box.x0 = std::min(box.x0, x - pad);
-        box.y0 = std::min(box.y0, y - pad);
-        box.x1 = std::max(box.x1, x + pad);
-        box.y1 = std::max(box.y1, y + pad);
-      }
-  return box;
-}
-
-int CountChanged(const Pixmap& a, const Pixmap& b, const Box& skip) {
-  int changed = 0;
-  for (int y = kPlayTop; y < kPlayBottom; ++y)
-    for (int x = 0; x < 640; ++x) changed += !skip.Holds(x, y) && a.Get(x, y) != b.Get(x, y) ? 1 : 0;
-  return changed;
 }
 
 // Solo play starts on the first map: its cells over the room's background, the
