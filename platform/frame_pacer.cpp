@@ -12,13 +12,18 @@ void FramePacer::WaitForNextFrame() {
   const uint32_t due = start_ + uint32_t(nextFrame * 1000 / rate_);
   // Signed difference, so the schedule keeps working when the tick count wraps.
   const int32_t wait = int32_t(due - now);
-  if (wait <= 0 || wait >= 1000) {
-    // Late, or the clock jumped: present now and count the frames again from here.
+  // Restarting the schedule for every frame that is a little late would throw
+  // away that lateness each time. Where a present now and then waits a few
+  // milliseconds for the display server, 60 Hz came out as 54 to 58 frames a
+  // second that way. Such a frame keeps its place and the next ones catch up.
+  const int32_t framePeriod = 1000 / rate_;
+  if (wait >= 1000 || wait <= -framePeriod) {
+    // Really late, or the clock jumped: present now and count the frames again from here.
     start_ = now;
     framesPresented_ = 0;
     return;
   }
-  ticks_.Delay(wait);
+  if (wait > 0) ticks_.Delay(wait);
   framesPresented_ = nextFrame;
 }
 

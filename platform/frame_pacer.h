@@ -8,8 +8,10 @@ namespace platform {
 class FramePacer {
  public:
   FramePacer(TickSource& ticks, int refreshRate);
-  // Waits until the next frame is due. When the wait would be 0 or less, or 1000 ms
-  // or more, it does not wait and the schedule restarts from now.
+  // Waits until the next frame is due. A frame that is late by less than one
+  // frame's time is presented at once and the schedule goes on, so the frames
+  // after it catch up. A frame later than that, or a wait of 1000 ms or more (the
+  // clock jumped), presents at once and restarts the schedule from now.
   void WaitForNextFrame();
   int RefreshRate() const { return rate_; }
 

@@ -33,26 +33,63 @@ TEST(FramePacer, SixtyHertzPresentsOnTheScheduleWhateverTheFrameTook) {
   }
 }
 
-TEST(FramePacer, LateFrameIsPresentedAtOnceAndTheScheduleRestartsFromIt) {
-  RecordingTicks ticks(100);
-  FramePacer pacer(ticks, 50);  // 20 ms frames
-  ticks.Advance(5);
-  pacer.WaitForNextFrame();
-  EXPECT_EQ(ticks.Ticks(), 120u);
-  ticks.Advance(20);  // exactly due: a wait of 0 is no wait
-  pacer.WaitForNextFrame();
-  EXPECT_EQ(ticks.Ticks(), 140u);
-  EXPECT_EQ(ticks.delays.size(), 1u);
-  ticks.Advance(5);  // the schedule now counts from 140
-  pacer.WaitForNextFrame();
-  EXPECT_EQ(ticks.Ticks(), 160u);
-  ticks.Advance(35);  // late by 15
-  pacer.WaitForNextFrame();
-  EXPECT_EQ(ticks.Ticks(), 195u);
-  ticks.Advance(2);
-  pacer.WaitForNextFrame();
-  EXPECT_EQ(ticks.Ticks(), 215u);
-  EXPECT_EQ(ticks.delays, std::vector<int>({15, 15, 18}));
+// One frame of a case: how long the frame worked before its flip, and when the
+// flip let it be presented.
+struct PacedFrame {
+  uint32_t work;  // added to the clock modulo 2^32, so a huge value is a jump back
+  uint32_t presentedAt;
+};
+
+struct LatenessCase {
+  const char* name;
+  int rate;
+  uint32_t start;
+  std::vector<PacedFrame> frames;
+};
+
+TEST(FramePacer, LatenessDecidesBetweenCatchingUpAndRestartingTheSchedule) {
+  const LatenessCase cases[] = {
+      // 50 Hz: frames due every 20 ms from the start.
+      {"on time", 50, 100, {{5, 120}, {5, 140}, {19, 160}, {0, 180}}},
+      {"exactly due is no wait and keeps the schedule", 50, 100, {{20, 120}, {20, 140}, {5, 160}}},
+      {"slightly late: presented at once, the next frame catches up",
+       50,
+       100,
+       {{5, 120}, {35, 155}, {2, 160}, {5, 180}}},
+      {"late by just under a frame still keeps its place", 50, 100, {{5, 120}, {39, 159}, {2, 161}, {5, 180}}},
+      {"late by a whole frame restarts the schedule from now",
+       50,
+       100,
+       {{5, 120}, {40, 160}, {5, 180}, {5, 200}}},
+      {"really late restarts, later frames count from there", 60, 1000, {{3, 1016}, {50, 1066}, {1, 1082}}},
+      {"a clock jump of a second or more restarts without waiting",
+       60,
+       1000,
+       {{3, 1016}, {1000, 2016}, {1, 2032}, {0xFFFFF830u /* 2000 back */, 32}, {0, 48}}},
+      {"slightly late across the tick count wrap",
+       60,
+       0xFFFFFFF0u,
+       {{20, 0x00000004u}, {2, 0x00000011u}, {0, 0x00000022u}}},
+      {"really late across the tick count wrap",
+       60,
+       0xFFFFFFF0u,
+       {{40, 0x00000018u}, {0, 0x00000028u}}},
+  };
+  for (const LatenessCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingTicks ticks(c.start);
+    FramePacer pacer(ticks, c.rate);
+    for (size_t n = 0; n < c.frames.size(); ++n) {
+      SCOPED_TRACE("frame " + std::to_string(n + 1));
+      ticks.Advance(c.frames[n].work);
+      const uint32_t before = ticks.Ticks();
+      const size_t delaysBefore = ticks.delays.size();
+      pacer.WaitForNextFrame();
+      EXPECT_EQ(ticks.Ticks(), c.frames[n].presentedAt);
+      // A frame that is due or late is presented without asking for a wait at all.
+      EXPECT_EQ(ticks.delays.size() - delaysBefore, c.frames[n].presentedAt != before ? 1u : 0u);
+    }
+  }
 }
 
 TEST(FramePacer, LongStallRestartsTheScheduleInsteadOfRushingToCatchUp) {
