@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,13 +25,13 @@ bool IsIcmpReport(int error) {
 
 }  // namespace
 
-std::unique_ptr<UdpStream> UdpStream::Create(int port) {
+std::unique_ptr<UdpStream> UdpStream::Create(int port, uint32_t address) {
   if (!ValidPort(port)) return nullptr;
   int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return nullptr;
   sockaddr_in local{};
   local.sin_family = AF_INET;
-  local.sin_addr.s_addr = htonl(INADDR_ANY);
+  local.sin_addr.s_addr = htonl(address);
   local.sin_port = htons(uint16_t(port));
   if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
     ::close(fd);
@@ -54,17 +55,27 @@ uint32_t UdpStream::Receive() {
   ssize_t got;
   do {
     senderSize = sizeof sender;
-    // A longer datagram is cut to the buffer's size; the kernel drops the rest.
-    got = ::recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&sender), &senderSize);
+    // A longer datagram is cut to the buffer's size; the kernel drops the rest and,
+    // asked with MSG_TRUNC, still tells its whole length.
+    got = ::recvfrom(fd_, buffer, sizeof buffer, MSG_TRUNC, reinterpret_cast<sockaddr*>(&sender), &senderSize);
   } while (got < 0 && errno == EINTR);
   if (got < 0) {
     if (errno != EAGAIN && errno != EWOULDBLOCK && !IsIcmpReport(errno)) Close();
     return 0;
   }
-  in_ = ByteReader(std::vector<uint8_t>(buffer, buffer + got));
+  datagramSize_ = size_t(got);
+  const size_t kept = datagramSize_ < sizeof buffer ? datagramSize_ : sizeof buffer;
+  in_ = ByteReader(std::vector<uint8_t>(buffer, buffer + kept));
   senderAddress_ = ntohl(sender.sin_addr.s_addr);
   senderPort_ = ntohs(sender.sin_port);
   return senderAddress_;
+}
+
+bool UdpStream::WaitForDatagram(int milliseconds) {
+  if (fd_ < 0) return false;
+  pollfd waiting{fd_, POLLIN, 0};
+  // An error report waiting (POLLERR) counts too: only a receive takes it away.
+  return ::poll(&waiting, 1, milliseconds < 0 ? 0 : milliseconds) > 0 && waiting.revents != 0;
 }
 
 bool UdpStream::Send(uint32_t address, int port) {

@@ -13,8 +13,9 @@ constexpr size_t kMaxDatagram = 1024;
 
 class UdpStream {
  public:
-  // Binds every local address at the port (0 = a port the system chooses). Null on failure.
-  static std::unique_ptr<UdpStream> Create(int port);
+  // Binds the local address (host order; 0 = every local address) at the port
+  // (0 = a port the system chooses). Null on failure.
+  static std::unique_ptr<UdpStream> Create(int port, uint32_t address = 0);
   ~UdpStream();
   UdpStream(const UdpStream&) = delete;
   UdpStream& operator=(const UdpStream&) = delete;
@@ -24,6 +25,13 @@ class UdpStream {
   // previous buffer. A receive error closes the stream for good.
   uint32_t Receive();
   ByteReader& In() { return in_; }
+  // The length the last received datagram had on the wire, which is more than the
+  // receive buffer holds when the datagram was longer than 1024 bytes.
+  size_t DatagramSize() const { return datagramSize_; }
+  // Waits up to `milliseconds` (0 = not at all) until a receive has something to
+  // take: a datagram, or an error report that the receive clears. False when nothing
+  // came, the wait was interrupted by a signal, or the stream is closed.
+  bool WaitForDatagram(int milliseconds);
   // Everything written since the last send goes out as one datagram.
   ByteWriter& Out() { return out_; }
   bool Send(uint32_t address, int port);
@@ -42,6 +50,7 @@ class UdpStream {
   ByteWriter out_;
   uint32_t senderAddress_ = 0;
   int senderPort_ = 0;
+  size_t datagramSize_ = 0;
 };
 
 // Dotted IPv4 text or a host name to an address; 0 when it cannot be resolved.

@@ -134,6 +134,38 @@ TEST_F(Udp, DatagramOfExactly1024BytesArrivesWhole) {
   EXPECT_EQ(server->In().Bytes(), full);
 }
 
+TEST_F(Udp, DatagramSizeTellsTheLengthOnTheWireEvenWhenCut) {
+  const struct {
+    size_t sent;
+    size_t kept;
+  } cases[] = {{0, 0}, {5, 5}, {1024, 1024}, {1025, 1024}, {4000, 1024}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sent);
+    client->Out().WriteBytes(Pattern(c.sent));
+    ASSERT_TRUE(SendToServer());
+    ASSERT_EQ(ReceiveSoon(*server), kLoopback);
+    EXPECT_EQ(server->DatagramSize(), c.sent);
+    EXPECT_EQ(server->In().Remaining(), c.kept);
+  }
+}
+
+TEST_F(Udp, WaitForDatagramReturnsWhenOneArrivesAndNotBefore) {
+  EXPECT_FALSE(server->WaitForDatagram(0));
+  EXPECT_FALSE(server->WaitForDatagram(20));
+  std::thread sender([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    client->Out().WriteByte(3);
+    client->Send(kLoopback, server->LocalPort());
+  });
+  // Far longer than the sender needs: the wait ends when the datagram comes.
+  const bool arrived = server->WaitForDatagram(10000);
+  sender.join();
+  EXPECT_TRUE(arrived);
+  ASSERT_EQ(server->Receive(), kLoopback);
+  EXPECT_EQ(server->In().ReadByte(), 3);
+  EXPECT_FALSE(server->WaitForDatagram(0));
+}
+
 TEST_F(Udp, SendEmptiesTheSendBuffer) {
   client->Out().WriteInt(5);
   ASSERT_TRUE(SendToServer());
@@ -225,6 +257,21 @@ TEST(UdpCreate, RefusesAPortInUseAndImpossiblePorts) {
   EXPECT_EQ(UdpStream::Create(first->LocalPort()), nullptr);
   EXPECT_EQ(UdpStream::Create(-1), nullptr);
   EXPECT_EQ(UdpStream::Create(65536), nullptr);
+}
+
+TEST(UdpCreate, BindsOneLocalAddressWhenAsked) {
+  auto bound = UdpStream::Create(0, kLoopback);
+  ASSERT_TRUE(bound);
+  // Another loopback address is a different local address: nothing bound there.
+  auto client = UdpStream::Create(0);
+  ASSERT_TRUE(client);
+  client->Out().WriteByte(7);
+  ASSERT_TRUE(client->Send(0x7F000002, bound->LocalPort()));
+  client->Out().WriteByte(8);
+  ASSERT_TRUE(client->Send(kLoopback, bound->LocalPort()));
+  ASSERT_EQ(ReceiveSoon(*bound), kLoopback);
+  EXPECT_EQ(bound->In().ReadByte(), 8);
+  EXPECT_EQ(bound->Receive(), 0u);
 }
 
 TEST(UdpCreate, BindsTheAskedPort) {
