@@ -1,0 +1,82 @@
+// vuroduv-server: runs a game server in the game's data folder until Ctrl-C or
+// SIGTERM, writing one line per event to standard output.
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <random>
+
+#include "client/world/crc.h"
+#include "platform/ticks.h"
+#include "server/options.h"
+#include "server/server_loop.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) { stopRequested = 1; }
+
+void CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = RequestStop;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: the signal ends the wait for datagrams at once.
+  action.sa_flags = 0;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+void PrintLine(const std::string& line) {
+  const std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+  std::cout << stamp << " " << line << std::endl;
+}
+
+// Somewhere new each run, far from where the last run's SendIDs were.
+int32_t FirstSendId() {
+  std::random_device device;
+  return int32_t(device() % 0x40000000u) + 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const server::ParsedOptions options = server::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (options.outcome == server::ParsedOptions::Outcome::Help) {
+    std::cout << options.message;
+    return 0;
+  }
+  if (options.outcome == server::ParsedOptions::Outcome::Error) {
+    std::cerr << "vuroduv-server: " << options.message << "\n";
+    return 2;
+  }
+
+  world::CrcTable crcTable;
+  world::BuildCrcTable(crcTable);
+  server::MapLoad load = server::LoadServerMap(".", options.config.mapName, crcTable);
+  if (!load.map) {
+    std::cerr << "vuroduv-server: " << load.error << "; start the server in the game's data folder\n";
+    return 1;
+  }
+
+  platform::SystemTicks ticks;
+  std::string error;
+  std::unique_ptr<server::ServerLoop> loop =
+      server::ServerLoop::Open(options.config, std::move(*load.map), ticks, PrintLine, FirstSendId(), error);
+  if (!loop) {
+    std::cerr << "vuroduv-server: " << error << "\n";
+    return 1;
+  }
+  CatchStopSignals();
+  PrintLine(loop->StartLine());
+  while (!stopRequested && loop->Healthy()) loop->RunOnce(1000);
+  if (!loop->Healthy()) {
+    PrintLine("stop: the socket failed; the server can hear no one");
+    return 1;
+  }
+  const int told = loop->Shutdown();
+  PrintLine("stop: told " + std::to_string(told) + (told == 1 ? " player" : " players") + " the host has gone");
+  return 0;
+}
