@@ -124,6 +124,24 @@ LoopbackServer::Player LoopbackServer::Join(const std::string& name, int colour,
   return player;
 }
 
+void LoopbackServer::Settle(const std::vector<Player*>& players) {
+  Serve();
+  for (int round = 0; round < 3; ++round) {
+    for (Player* p : players) p->client->AckReliable(p->client->Receive(20));
+    Serve(20);
+  }
+}
+
+void LoopbackServer::WaitOnline(int milliseconds, const std::vector<Player*>& players) {
+  while (milliseconds > 0) {
+    const int step = std::min(milliseconds, 2000);
+    for (Player* p : players) p->client->Send(wire::KeepAlive{});
+    Serve();
+    Advance(step);
+    milliseconds -= step;
+  }
+}
+
 int LoopbackServer::LastJoinedId() const {
   for (auto it = log.rbegin(); it != log.rend(); ++it) {
     if (it->rfind("join: id ", 0) == 0) return std::stoi(it->substr(9));

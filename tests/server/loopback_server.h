@@ -112,6 +112,10 @@ class LoopbackServer : public testing::Test {
   // Joins as a real client does: join request, info request, ACK of the reply, and
   // (when `play`) a first position, which brings it online.
   Player Join(const std::string& name, int colour = 3, bool play = true);
+  // Each player acknowledges everything that has come for it, until nothing more comes.
+  void Settle(const std::vector<Player*>& players);
+  // Lets time pass while the players stay online with keep-alives.
+  void WaitOnline(int milliseconds, const std::vector<Player*>& players);
   // The ID given in the last "join:" line.
   int LastJoinedId() const;
   bool Logged(const std::string& start) const;

@@ -22,10 +22,7 @@ TEST_F(BadInput, DamagedDatagramsAreIgnoredAndTheServerGoesOn) {
   Start();
   Player ann = Join("Ann");
   Player bo = Join("Bo");
-  Serve();
-  ann.client->AckReliable(ann.client->Receive());
-  bo.client->Receive();
-  Serve();
+  Settle({&ann, &bo});
 
   const struct {
     const char* what;
@@ -50,12 +47,7 @@ TEST_F(BadInput, DamagedDatagramsAreIgnoredAndTheServerGoesOn) {
     SCOPED_TRACE(c.what);
     // Each case gets a line of its own: the quiet interval passes, with both
     // players keeping themselves online meanwhile.
-    for (int half = 0; half < 2; ++half) {
-      ann.client->Send(wire::KeepAlive{});
-      bo.client->Send(wire::KeepAlive{});
-      Serve();
-      Advance(int(server::IgnoreLog::kQuietInterval) / 2);
-    }
+    WaitOnline(int(server::IgnoreLog::kQuietInterval), {&ann, &bo});
     ann.client->Receive();
     bo.client->Receive();
     log.clear();

@@ -151,9 +151,7 @@ TEST_F(Joining, LeaveIsAcknowledgedAnnouncedAndARepeatAcknowledgedAgain) {
   Start();
   Player ann = Join("Ann");
   Player bo = Join("Bo");
-  Serve();
-  ann.client->AckReliable(ann.client->Receive());
-  Serve();
+  Settle({&ann, &bo});
 
   const int32_t leaveId = bo.client->Send(wire::LeaveRequest{});
   Serve();
@@ -181,14 +179,9 @@ TEST_F(Joining, ASilentClientIsTimedOutAndAnnounced) {
   Start();
   Player ann = Join("Ann");
   Player bo = Join("Bo");
-  Serve();
-  ann.client->AckReliable(ann.client->Receive());
-  Serve();
+  Settle({&ann, &bo});
 
-  Advance(6000);
-  ann.client->Send(wire::KeepAlive{});
-  Serve();
-  ann.client->Receive();
+  WaitOnline(6000, {&ann});
   Advance(3999);
   EXPECT_EQ(loop->Core().PlayerCount(), 2) << "Bo has been silent for 9.999 s";
   Advance(1);
@@ -254,9 +247,7 @@ TEST_F(Joining, ShutdownTellsEveryClientTheHostHasGone) {
   Start();
   Player ann = Join("Ann");
   Player bo = Join("Bo");
-  Serve();
-  ann.client->Receive();
-  bo.client->Receive();
+  Settle({&ann, &bo});
 
   EXPECT_EQ(loop->Shutdown(), 2);
   for (Player* p : {&ann, &bo}) {

@@ -1,6 +1,6 @@
 // What the server passes on between clients: positions, chat, shots and the
 // removal of shots; how it acknowledges, repeats and numbers its datagrams.
-#include <map>
+#include <functional>
 
 #include "tests/server/loopback_server.h"
 
@@ -8,6 +8,26 @@ namespace server_test {
 namespace {
 
 using Relay = LoopbackServer;
+
+// What a client reports reliably and the others hear of: each sends its message
+// (a SendID of 0 takes the client's next one) and returns the SendID used.
+struct ReliableReport {
+  const char* what;
+  std::function<int32_t(TestClient&, int32_t)> send;
+  int relayedType;
+};
+
+std::vector<ReliableReport> ReliableReports() {
+  return {
+      {"shot", [](TestClient& c, int32_t id) { return c.Send(wire::Shot{id, 1, 2, 3, 0, 1.0f}); }, wire::kShot},
+      {"ammunition taken",
+       [](TestClient& c, int32_t id) { return c.Send(wire::DeleteObject{id, wire::kAmmoTaken, 1}); },
+       wire::kDeleteObject},
+      {"tile destroyed",
+       [](TestClient& c, int32_t id) { return c.Send(wire::DeleteTiles{id, kTileX, kTileY, 1, 0}); },
+       wire::kDeleteTiles},
+  };
+}
 
 TEST_F(Relay, PositionsGoBetweenTwoClients) {
   Start();
@@ -77,8 +97,7 @@ TEST_F(Relay, ChatGoesOnceToTheOthersWithTheSpeakersId) {
   Player ann = Join("Ann");
   Player bo = Join("Bo");
   Player cy = Join("Cy");
-  Serve();
-  for (Player* p : {&ann, &bo, &cy}) p->client->Receive();
+  Settle({&ann, &bo, &cy});
   ann.client->Send(wire::ChatLine{0, "hello there"});
   Serve();
   Advance(1000);
@@ -95,9 +114,7 @@ TEST_F(Relay, AShotIsAcknowledgedAndRelayedUnderItsShootersSendId) {
   Start();
   Player ann = Join("Ann");
   Player bo = Join("Bo");
-  Serve();
-  ann.client->Receive();
-  bo.client->Receive();
+  Settle({&ann, &bo});
 
   const int32_t shotId = ann.client->Send(wire::Shot{0, 120, 340, 180, 4, 2.5f});
   Serve();
@@ -119,24 +136,9 @@ TEST_F(Relay, ARepeatedMessageIsAcknowledgedAgainAndAppliedOnce) {
   Start();
   Player ann = Join("Ann");
   Player bo = Join("Bo");
-  Serve();
-  ann.client->Receive();
-  bo.client->Receive();
+  Settle({&ann, &bo});
 
-  const struct {
-    const char* what;
-    std::function<int32_t(TestClient&, int32_t)> send;
-    int relayedType;
-  } cases[] = {
-      {"shot", [](TestClient& c, int32_t id) { return c.Send(wire::Shot{id, 1, 2, 3, 0, 1.0f}); }, wire::kShot},
-      {"ammunition taken",
-       [](TestClient& c, int32_t id) { return c.Send(wire::DeleteObject{id, wire::kAmmoTaken, 2}); },
-       wire::kDeleteObject},
-      {"tile destroyed",
-       [](TestClient& c, int32_t id) { return c.Send(wire::DeleteTiles{id, kTileX, kTileY, 1, 0}); },
-       wire::kDeleteTiles},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : ReliableReports()) {
     SCOPED_TRACE(c.what);
     const int32_t id = c.send(*ann.client, 0);
     c.send(*ann.client, id);
@@ -156,32 +158,18 @@ TEST_F(Relay, ReliableRelaysRepeatUnderOneSendIdUntilAcknowledgedWithinABound) {
   Start();
   Player ann = Join("Ann");
   Player bo = Join("Bo");
-  Serve();
-  ann.client->AckReliable(ann.client->Receive());
-  bo.client->Receive();
-  Serve();
+  Settle({&ann, &bo});
 
-  const struct {
-    const char* what;
-    std::function<void(TestClient&)> cause;
-    int type;
-  } cases[] = {
-      {"shot", [](TestClient& c) { c.Send(wire::Shot{0, 1, 2, 3, 0, 1.0f}); }, wire::kShot},
-      {"ammunition taken", [](TestClient& c) { c.Send(wire::DeleteObject{0, wire::kAmmoTaken, 1}); },
-       wire::kDeleteObject},
-      {"tile destroyed", [](TestClient& c) { c.Send(wire::DeleteTiles{0, kTileX, kTileY, 1, 0}); },
-       wire::kDeleteTiles},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : ReliableReports()) {
     SCOPED_TRACE(c.what);
-    c.cause(*bo.client);
+    c.send(*bo.client, 0);
     Serve();
     bo.client->Receive();
     // Ann acknowledges nothing: the relay comes again every 400 ms, always the same.
-    std::vector<Datagram> copies = OfType(ann.client->Receive(), c.type);
+    std::vector<Datagram> copies = OfType(ann.client->Receive(), c.relayedType);
     for (int step = 0; step < 30; ++step) {
       Advance(100);
-      for (const Datagram& d : OfType(ann.client->Receive(20), c.type)) copies.push_back(d);
+      for (const Datagram& d : OfType(ann.client->Receive(20), c.relayedType)) copies.push_back(d);
     }
     ASSERT_EQ(copies.size(), size_t(server::kMaxTransmissions));
     for (const Datagram& copy : copies) EXPECT_EQ(copy.bytes, copies[0].bytes);
@@ -239,14 +227,10 @@ TEST_F(Relay, AShotsRemovalReachesOnlyItsShooter) {
   Player ann = Join("Ann");
   Player bo = Join("Bo");
   Player cy = Join("Cy");
-  Serve();
-  for (Player* p : {&ann, &bo, &cy}) p->client->AckReliable(p->client->Receive());
-  Serve();
+  Settle({&ann, &bo, &cy});
 
   const int32_t shotId = ann.client->Send(wire::Shot{0, 1, 2, 0, 0, 1.0f});
-  Serve();
-  for (Player* p : {&ann, &bo, &cy}) p->client->AckReliable(p->client->Receive());
-  Serve();
+  Settle({&ann, &bo, &cy});
   // The shot hit Bo on Bo's screen.
   bo.client->Send(wire::DeleteObject{0, wire::kShotGone, shotId});
   Serve();

@@ -14,28 +14,10 @@ class WorldWithTwo : public LoopbackServer {
     Start();
     ann = Join("Ann");
     bo = Join("Bo");
-    Serve();
     Settle();
   }
-  // Both acknowledge everything waiting for them.
-  void Settle() {
-    for (int round = 0; round < 3; ++round) {
-      ann.client->AckReliable(ann.client->Receive(20));
-      bo.client->AckReliable(bo.client->Receive(20));
-      Serve(20);
-    }
-  }
-  // Lets time pass while both stay online with keep-alives.
-  void Wait(int milliseconds) {
-    while (milliseconds > 0) {
-      const int step = std::min(milliseconds, 2000);
-      ann.client->Send(wire::KeepAlive{});
-      bo.client->Send(wire::KeepAlive{});
-      Serve();
-      Advance(step);
-      milliseconds -= step;
-    }
-  }
+  void Settle() { LoopbackServer::Settle({&ann, &bo}); }
+  void Wait(int milliseconds) { WaitOnline(milliseconds, {&ann, &bo}); }
   Player ann, bo;
 };
 
