@@ -18,6 +18,12 @@ using namespace window_test;
 constexpr int kJoinX = 320 - 130 / 2 + 64;
 constexpr int kJoinY = 240 - (250 + 15) / 2 + 85 + 11;
 
+// The "System Message" a start point of the map may open (296 x 85, centred): its
+// body colour, and its close box.
+bool IsMessageBody(uint32_t p) { return (p & 0xFFFFFFu) == 0x303C52u; }
+constexpr int kMessageCloseX = 320 - 296 / 2 + 296 - 10;
+constexpr int kMessageCloseY = 240 - (85 + 15) / 2 + 5;
+
 bool IsWelcomeGreen(uint32_t p) {
   const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
   return g > 200 && r < 60 && b < 60;
@@ -39,6 +45,17 @@ TEST_F(ServerWindow, AClientJoinsTheRealServerAndShowsItsWelcomeUntilCtrlCEndsIt
   PlayFolder folder;
   const std::string id = StartSolo(folder.Path());
   ASSERT_FALSE(id.empty());
+  // A message left open from Solo would cover the welcome lines: close it (the first
+  // press may only give the window the focus).
+  Wait(500);
+  for (int tries = 0; tries < 4; ++tries) {
+    auto solo = x.Screenshot(id, ShotPath("server-solo-" + std::to_string(tries) + ".png"));
+    ASSERT_TRUE(solo);
+    if (CountMatching(*solo, 174, 207, 466, 288, IsMessageBody) < 5000) break;
+    Press(id, kMessageCloseX, kMessageCloseY);
+    x.Run("xdotool mousemove --window " + id + " 600 50");
+    Wait(300);
+  }
   Key(id, "Escape");
   Press(id, kJoinX, kJoinY);
   Wait(300);
