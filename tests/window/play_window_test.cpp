@@ -110,22 +110,6 @@ class PlayWindow : public ClientWindow {
     return std::nullopt;
   }
 
-  // Presses the close box of a centred w x h window until it is gone: the first
-  // press may only give the window the focus.
-  bool CloseCentred(int w, int h, const Pixmap& with) {
-    const int left = 320 - w / 2, top = 240 - (h + 15) / 2;
-    const Box body{left + 2, top + 17, left + w - 2, top + 15 + h - 2};
-    for (int tries = 0; tries < 4; ++tries) {
-      Point(left + w - 10, top + 5);
-      Click(1);
-      Point(600, 100);
-      Wait(300);
-      const Pixmap now = Look("play-closing.png");
-      if (now.width == 640 && Differing(with, now, body) > (body.x1 - body.x0) * (body.y1 - body.y0) / 2) return true;
-    }
-    return false;
-  }
-
   // Space held: green after-images trail the moving player (walking, or jumping
   // when `jumping`), and it is held until the energy bar has shrunk. `rested` is
   // the screen just before.
@@ -145,12 +129,18 @@ class PlayWindow : public ClientWindow {
     EXPECT_TRUE(spent) << "no energy spent";
   }
 
-  // The system messages of the map's screens open as the view reaches them.
-  void CloseSystemMessage() {
-    const Pixmap now = Look("play-message.png");
-    if (ShowsSystemMessage(now)) {
-      EXPECT_TRUE(CloseCentred(296, 85, now));
+  // The system messages of the map's screens open as the view reaches them. The
+  // close box is pressed until the message is gone: the first press may only give
+  // the window the focus, and a busy machine runs few frames in a press.
+  bool CloseSystemMessage() {
+    for (int tries = 0; tries < 6; ++tries) {
+      if (!ShowsSystemMessage(Look("play-message.png"))) return true;
+      Point(320 + 296 / 2 - 10, 240 - (85 + 15) / 2 + 5);
+      Click(1, 300);
+      Point(600, 100);
+      Wait(300);
     }
+    return !ShowsSystemMessage(Look("play-message.png"));
   }
 
   std::string id;
@@ -230,7 +220,7 @@ TEST_F(PlayWindow, OnTheFirstMapANewPlayerCrossesTheLavaAndShootsItsWayToTheNext
   }
   ASSERT_TRUE(OnTheFirstScreen(*first)) << "the left start point was never chosen";
   // Its "System Message" tells how to play; it is closed to see the player.
-  ASSERT_TRUE(CloseCentred(296, 85, *first));
+  ASSERT_TRUE(CloseSystemMessage()) << "the message stays open";
   const Pixmap start = Look("play-new-start.png");
   const Box standing = SuitBox(start, 0);
   ASSERT_FALSE(standing.Empty()) << "no player";
@@ -251,7 +241,7 @@ TEST_F(PlayWindow, OnTheFirstMapANewPlayerCrossesTheLavaAndShootsItsWayToTheNext
     // The next screen's message opens as the view comes near it; it would hide the
     // jump.
     if (ShowsSystemMessage(s)) {
-      CloseSystemMessage();
+      EXPECT_TRUE(CloseSystemMessage()) << "the message stays open";
       continue;
     }
     before = SuitBox(s, 0);
@@ -297,7 +287,7 @@ TEST_F(PlayWindow, OnTheFirstMapANewPlayerCrossesTheLavaAndShootsItsWayToTheNext
 
   // Space boosts the jumps of a player standing on the far side (once the next
   // screen's message, which the view has reached, is closed).
-  CloseSystemMessage();
+  EXPECT_TRUE(CloseSystemMessage()) << "the message stays open";
   Boost("play-new", Look("play-new-rested.png"), true);
 
   // Shift draws the beam gun: the suit shows another picture.
