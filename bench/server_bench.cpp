@@ -1,6 +1,7 @@
 // A full game server (14 players) on loopback UDP: every player sends its position
 // every 50 ms and a keep-alive every 3 s, and with shots also fires twice a second;
-// every player acknowledges what it must. The server runs in this thread on a
+// with enemies, a dozen of them hop around the players. Every player acknowledges
+// what it must. The server runs in this thread on a
 // scripted clock; the time it takes is measured as the CPU time of its own calls
 // (handling datagrams, running timers, sending answers), not of the clients.
 //
@@ -34,7 +35,7 @@ double ThreadCpuSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-server::ServerMap BenchMap() {
+server::ServerMap BenchMap(bool enemies) {
   world::MapFile file;
   file.tileSetImage = "rock.png";
   for (int x = 0; x < 100; ++x) {
@@ -44,6 +45,14 @@ server::ServerMap BenchMap() {
     floor.layer = 1;
     floor.value = 0;
     file.records.push_back(floor);
+  }
+  for (int i = 0; enemies && i < 12; ++i) {
+    world::MapRecord enemy;
+    enemy.x = 2 + 6 * i;
+    enemy.y = 12;
+    enemy.layer = 1;
+    enemy.value = world::kEnemyMarker;
+    file.records.push_back(enemy);
   }
   return *server::ReadServerMap("bench", world::EncodeMap(file), 1).map;
 }
@@ -73,12 +82,12 @@ struct Client {
 
 class FullServer {
  public:
-  FullServer() {
+  explicit FullServer(bool enemies) {
     std::string error;
     server::ServerConfig config;
     config.address = kLoopback;
     config.port = 0;
-    loop_ = server::ServerLoop::Open(config, BenchMap(), ticks_, [](const std::string&) {}, 1, error);
+    loop_ = server::ServerLoop::Open(config, BenchMap(enemies), ticks_, [](const std::string&) {}, 1, error);
     port_ = loop_->LocalPort();
     for (int i = 0; i < server::kMaxPlayers; ++i) Join(i);
   }
@@ -132,8 +141,8 @@ class FullServer {
   int64_t steps_ = 0;
 };
 
-void Run(benchmark::State& state, bool shots) {
-  FullServer full;
+void Run(benchmark::State& state, bool shots, bool enemies = false) {
+  FullServer full(enemies);
   if (!full.Full()) {
     state.SkipWithError("the server did not fill");
     return;
@@ -151,9 +160,11 @@ void Run(benchmark::State& state, bool shots) {
 
 void BM_FullServerPositions(benchmark::State& state) { Run(state, false); }
 void BM_FullServerPositionsAndShots(benchmark::State& state) { Run(state, true); }
+void BM_FullServerPositionsShotsAndEnemies(benchmark::State& state) { Run(state, true, true); }
 
 BENCHMARK(BM_FullServerPositions)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_FullServerPositionsAndShots)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FullServerPositionsShotsAndEnemies)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

@@ -25,15 +25,16 @@ std::string Bytes(size_t count) { return std::to_string(count) + (count == 1 ? "
 }  // namespace
 
 GameServer::GameServer(const ServerConfig& config, ServerMap map, DatagramSender& sender, LogSink log,
-                       int32_t firstSendId)
+                       int32_t firstSendId, int randomSeed)
     : config_(config),
       map_(std::move(map)),
       sender_(sender),
       log_(std::move(log)),
       nextSendId_(firstSendId > 0 ? firstSendId : 1),
       pickups_(size_t(std::max(0, map_.pickupCount))),
-      enemies_(map_.enemies.size()) {
+      random_(randomSeed) {
   freedAt_.fill(std::numeric_limits<int64_t>::min());
+  for (const MapEnemy& marker : map_.enemies) enemies_.push_back({EnemyAtHome(marker)});
 }
 
 int GameServer::PlayerCount() const {
@@ -240,6 +241,7 @@ void GameServer::Tick(int64_t now) {
   ReturnAmmo(now);
   RegrowTiles(now);
   ReturnEnemies(now);
+  MoveEnemies(now);
   for (auto& session : sessions_) {
     if (!session || !session->Flowing()) continue;
     const Endpoint to = session->endpoint;
@@ -261,6 +263,7 @@ int64_t GameServer::NextTimer(int64_t now) const {
   for (const auto& [index, cell] : destroyed_) next = std::min(next, cell.growsAt);
   for (const EnemyState& enemy : enemies_)
     if (enemy.dead) next = std::min(next, enemy.returnsAt);
+  next = std::min(next, NextEnemyFrame());
   return std::max(next, now);
 }
 

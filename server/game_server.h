@@ -15,6 +15,8 @@
 #include "client/net/wire/message_header.h"
 #include "client/net/wire/server_messages.h"
 #include "client/net/wire/shared_messages.h"
+#include "client/world/enemy.h"
+#include "platform/random.h"
 #include "platform/stream.h"
 #include "server/endpoint.h"
 #include "server/rate_limit.h"
@@ -53,9 +55,10 @@ class GameServer {
  public:
   // `firstSendId` starts the SendIDs of the datagrams this server sends; a program
   // starts it somewhere new each run, so that a client that played on an earlier
-  // run does not take new datagrams for repeats of old ones.
+  // run does not take new datagrams for repeats of old ones. `randomSeed` seeds
+  // the enemies' decisions.
   GameServer(const ServerConfig& config, ServerMap map, DatagramSender& sender, LogSink log,
-             int32_t firstSendId = 1);
+             int32_t firstSendId = 1, int randomSeed = 1);
 
   // One received datagram: the bytes kept (at most 1024) and its length on the wire.
   void HandleDatagram(const Endpoint& from, const std::vector<uint8_t>& bytes, size_t wireSize, int64_t now);
@@ -76,8 +79,11 @@ class GameServer {
     int64_t returnsAt = 0;
   };
   struct EnemyState {
+    world::Enemy body;
     bool dead = false;
     int64_t returnsAt = 0;
+    // While it winds up for a jump: when it leaves the ground; 0 otherwise.
+    int64_t leavesGroundAt = 0;
   };
   struct DestroyedCell {
     int x = 0;
@@ -118,8 +124,17 @@ class GameServer {
   void HandleDeleteTiles(const Session& session, const wire::DeleteTiles& message, int64_t now);
 
   // Enemies (enemies.cpp).
+  static world::Enemy EnemyAtHome(const MapEnemy& marker);
   void KillEnemy(const Session& session, int32_t enemyId, int64_t now);
   void ReturnEnemies(int64_t now);
+  // Runs the enemies' frames that are due, 60 a second, while someone is in play.
+  void MoveEnemies(int64_t now);
+  int64_t NextEnemyFrame() const;
+  void StepEnemy(EnemyState& enemy, int64_t now);
+  void StartJump(EnemyState& enemy, float playerX, int64_t now);
+  // The player in play nearest across among those near enough to see the enemy.
+  const wire::PositionEntry* NearestPlayer(const world::Enemy& body) const;
+  bool AnyoneInPlay() const;
 
   // The world's shared state (world_state.cpp).
   void QueueWorldState(Session& session);
@@ -130,7 +145,7 @@ class GameServer {
   void QueueForInformed(const ReliableMessage& message, uint64_t key, int exceptId);
   // Queues the message for every client past loading, except `exceptId`: what
   // matters only at the moment it happens.
-  void QueueForFlowing(const ReliableMessage& message, int exceptId);
+  void QueueForFlowing(const ReliableMessage& message, int exceptId, uint64_t key = kNoKey);
 
   ServerConfig config_;
   ServerMap map_;
@@ -148,6 +163,10 @@ class GameServer {
   size_t nextRefused_ = 0;
   std::vector<Pickup> pickups_;  // pickup n at index n - 1
   std::vector<EnemyState> enemies_;  // enemy n at index n - 1
+  platform::Random random_;
+  // The enemies' frames: when the first was due, and how many have run.
+  int64_t enemyClockStart_ = -1;
+  int64_t enemyFrames_ = 0;
   std::map<int, DestroyedCell> destroyed_;
 };
 

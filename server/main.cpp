@@ -35,10 +35,7 @@ void PrintLine(const std::string& line) {
 }
 
 // Somewhere new each run, far from where the last run's SendIDs were.
-int32_t FirstSendId() {
-  std::random_device device;
-  return int32_t(device() % 0x40000000u) + 1;
-}
+int32_t FirstSendId(std::random_device& device) { return int32_t(device() % 0x40000000u) + 1; }
 
 }  // namespace
 
@@ -63,8 +60,9 @@ int main(int argc, char** argv) {
 
   platform::SystemTicks ticks;
   std::string error;
-  std::unique_ptr<server::ServerLoop> loop =
-      server::ServerLoop::Open(options.config, std::move(*load.map), ticks, PrintLine, FirstSendId(), error);
+  std::random_device device;
+  std::unique_ptr<server::ServerLoop> loop = server::ServerLoop::Open(
+      options.config, std::move(*load.map), ticks, PrintLine, FirstSendId(device), error, int(device() & 0x7FFFFFFFu));
   if (!loop) {
     std::cerr << "vuroduv-server: " << error << "\n";
     return 1;

@@ -91,6 +91,8 @@ void GameServer::HandleDeleteTiles(const Session& session, const wire::DeleteTil
     // Only a tile of the map can be destroyed and grow back, and only once at a time.
     if (tile < 0 || destroyed_.count(index)) continue;
     destroyed_[index] = {x, y, tile, now + kTileRegrowth};
+    // Enemies fall through the gap as they do on every client.
+    map_.cells.Set(x, y, 1, world::kEmptyCell);
     QueueForInformed(wire::DeleteTiles{0, x, y, 1, 0}, CellKey(x, y), session.playerId);
   }
 }
@@ -100,9 +102,9 @@ void GameServer::QueueForInformed(const ReliableMessage& message, uint64_t key, 
     if (session && session->playerId != exceptId && session->phase != Phase::Joined) Queue(*session, message, key);
 }
 
-void GameServer::QueueForFlowing(const ReliableMessage& message, int exceptId) {
+void GameServer::QueueForFlowing(const ReliableMessage& message, int exceptId, uint64_t key) {
   for (auto& session : sessions_)
-    if (session && session->playerId != exceptId && session->Flowing()) Queue(*session, message);
+    if (session && session->playerId != exceptId && session->Flowing()) Queue(*session, message, key);
 }
 
 }  // namespace server

@@ -13,6 +13,7 @@ namespace {
 constexpr uint64_t kSlotKind = 1;
 constexpr uint64_t kCellKind = 2;
 constexpr uint64_t kPickupKind = 3;
+constexpr uint64_t kEnemyKind = 4;
 
 uint64_t Key(uint64_t kind, uint32_t value) { return (kind << 32) | value; }
 
@@ -21,6 +22,7 @@ uint64_t Key(uint64_t kind, uint32_t value) { return (kind << 32) | value; }
 uint64_t SlotKey(int playerId) { return Key(kSlotKind, uint32_t(playerId)); }
 uint64_t CellKey(int tileX, int tileY) { return Key(kCellKind, uint32_t(tileX * world::kMapRows + tileY)); }
 uint64_t PickupKey(int pickupId) { return Key(kPickupKind, uint32_t(pickupId)); }
+uint64_t EnemyKey(int enemyId) { return Key(kEnemyKind, uint32_t(enemyId)); }
 
 bool ReliableQueue::Push(const ReliableMessage& message, uint64_t key) {
   if (pending_.size() >= kMaxQueued) return false;

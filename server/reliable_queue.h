@@ -30,6 +30,7 @@ constexpr uint64_t kNoKey = 0;
 uint64_t SlotKey(int playerId);
 uint64_t CellKey(int tileX, int tileY);
 uint64_t PickupKey(int pickupId);
+uint64_t EnemyKey(int enemyId);
 
 constexpr int64_t kResendInterval = 400;
 constexpr int kMaxTransmissions = 6;

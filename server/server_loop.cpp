@@ -14,7 +14,8 @@ constexpr int kDatagramsPerRound = 4096;
 }  // namespace
 
 std::unique_ptr<ServerLoop> ServerLoop::Open(const ServerConfig& config, ServerMap map, platform::TickSource& ticks,
-                                             LogSink log, int32_t firstSendId, std::string& error) {
+                                             LogSink log, int32_t firstSendId, std::string& error,
+                                             int randomSeed) {
   std::unique_ptr<platform::UdpStream> stream = platform::UdpStream::Create(config.port, config.address);
   if (!stream) {
     error = "cannot listen on " + EndpointText({config.address, config.port}) +
@@ -22,7 +23,8 @@ std::unique_ptr<ServerLoop> ServerLoop::Open(const ServerConfig& config, ServerM
     return nullptr;
   }
   std::unique_ptr<ServerLoop> loop(new ServerLoop(std::move(stream), ticks));
-  loop->core_ = std::make_unique<GameServer>(config, std::move(map), loop->sender_, std::move(log), firstSendId);
+  loop->core_ = std::make_unique<GameServer>(config, std::move(map), loop->sender_, std::move(log), firstSendId,
+                                             randomSeed);
   return loop;
 }
 

@@ -34,7 +34,8 @@ class ServerLoop {
  public:
   // Binds the configured address and port; null, with `error` set, when it cannot.
   static std::unique_ptr<ServerLoop> Open(const ServerConfig& config, ServerMap map, platform::TickSource& ticks,
-                                          LogSink log, int32_t firstSendId, std::string& error);
+                                          LogSink log, int32_t firstSendId, std::string& error,
+                                          int randomSeed = 1);
 
   // Waits up to `maxWait` ms (less when a timer falls due sooner) for datagrams,
   // handles every datagram waiting, then runs the timers.

@@ -33,6 +33,7 @@ void GameServer::RegrowTiles(int64_t now) {
     }
     QueueForInformed(wire::DeleteTiles{0, cell.x, cell.y, wire::kTileGrowsBack, cell.tile}, CellKey(cell.x, cell.y),
                      -1);
+    map_.cells.Set(cell.x, cell.y, 1, cell.tile);
     it = destroyed_.erase(it);
   }
 }

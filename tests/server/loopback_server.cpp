@@ -63,10 +63,10 @@ std::vector<world::MapRecord> TestMapRecords() {
   return records;
 }
 
-void LoopbackServer::Start(server::ServerConfig config) {
+void LoopbackServer::Start(server::ServerConfig config, std::vector<world::MapRecord> records) {
   world::MapFile map;
   map.tileSetImage = "rock.png";
-  map.records = TestMapRecords();
+  map.records = std::move(records);
   const std::vector<uint8_t> bytes = world::EncodeMap(map);
   folder.Write("maps/test.vxm", std::string(bytes.begin(), bytes.end()));
   world::CrcTable crc;

@@ -90,9 +90,9 @@ constexpr int kEmptyX = 5, kEmptyY = 5;
 
 class LoopbackServer : public testing::Test {
  protected:
-  // Writes the test map as maps/test.vxm and starts a server on 127.0.0.1 with
-  // the config (its map name and address are set here).
-  void Start(server::ServerConfig config = {});
+  // Writes the map (the test map unless given) as maps/test.vxm and starts a server
+  // on 127.0.0.1 with the config (its map name and address are set here).
+  void Start(server::ServerConfig config = {}, std::vector<world::MapRecord> records = TestMapRecords());
 
   // One round of the server as its program runs it, without the clock moving:
   // handles every datagram the clients have sent (waiting up to `wait` ms for

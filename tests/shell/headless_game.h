@@ -9,7 +9,14 @@
 #include "platform/headless/scripted_input.h"
 
 struct HeadlessGame {
-  platform::ManualTicks ticks{1000};
+  HeadlessGame() : ticks(ownTicks) {}
+  // A game on a clock it shares with other games, for tests that run several.
+  explicit HeadlessGame(platform::ManualTicks& shared) : ticks(shared) {}
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+  platform::ManualTicks ownTicks{1000};
+  platform::ManualTicks& ticks;
   platform::Random random{1};
   platform::headless::NullGraphics graphics{&ticks};
   platform::headless::ScriptedInput input;
