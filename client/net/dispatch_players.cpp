@@ -2,6 +2,7 @@
 // and where they are.
 
 #include "client/net/dispatch_handlers.h"
+#include "client/net/host_lost.h"
 #include "client/net/log_lines.h"
 #include "client/net/message_log.h"
 #include "client/net/net_log.h"
@@ -88,10 +89,7 @@ constexpr int kCameBack = 6;
 
 void HandlePlayerLeft(Game& game, const wire::PlayerLeft& message) {
   if (message.playerId == wire::kHostId) {
-    // The game is over; the players stay in the table until the next join or leave.
-    game.shell.onlineMode = 0;
-    NetLog(game, lines::kLostHost);
-    AddMessage(game, lines::kLostHost);
+    LoseHost(game);
     return;
   }
   SendAck(game, message.sendId);

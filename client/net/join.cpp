@@ -20,13 +20,7 @@ namespace net {
 namespace {
 
 constexpr int kRequestInterval = 500;
-constexpr int kMessageLogWidth = 582;
-constexpr int kMessageLogHeight = 99;
 constexpr int kFirstPositionInterval = 100;
-
-void ShowMessageLog(Game& game) {
-  ui::RequestWindow(game, kMessageLogWidth, kMessageLogHeight, "Message Log", ui::kMessageLogSlot);
-}
 
 bool WaitForJoinAck(Game& game) {
   const int joinId = game.shell.net.netSequence;
@@ -107,6 +101,7 @@ void StartPlay(Game& game, const std::string& mapName) {
   net.welcomeAlpha = 1.0f;
   net.welcomeTime = now;
   game.shell.net.lastKeepAlive = now;
+  net.keepAlivesUnheard = 0;
   game.shell.net.positionInterval = kFirstPositionInterval;
   net.pingHistory.fill(0);
   net.pingIndex = 0;

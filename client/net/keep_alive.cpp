@@ -1,3 +1,4 @@
+#include "client/net/host_lost.h"
 #include "client/net/net_frame.h"
 #include "client/net/wire/client_messages.h"
 #include "client/net/wire/shared_messages.h"
@@ -17,6 +18,7 @@ void SendKeepAlive(Game& game, int now) {
   wire::Write(stream.Out(), wire::KeepAlive{pacing.netSequence});
   stream.Send(game.net.serverAddress, game.net.serverPort);
   pacing.netSequence += 1;
+  game.net.keepAlivesUnheard += 1;
   if (shell::Player* local = game.players.Local()) local->lastPing = now;
   pacing.lastKeepAlive = now;
 }
@@ -43,7 +45,15 @@ void SendKeepAliveAndPosition(Game& game) {
   if (!game.net.udpStream) return;
   auto& pacing = game.shell.net;
   const int now = game.Clock();
-  if (now >= pacing.lastKeepAlive + kKeepAliveInterval) SendKeepAlive(game, now);
+  if (now >= pacing.lastKeepAlive + kKeepAliveInterval) {
+    // A server stopped without a word (killed, or its machine cut off) answers no
+    // keep-alive; without this the game would wait for it for ever.
+    if (game.net.keepAlivesUnheard >= kUnheardKeepAlivesForLostHost) {
+      LoseHost(game);
+      return;
+    }
+    SendKeepAlive(game, now);
+  }
   if (now >= pacing.lastPositionSend + pacing.positionInterval) {
     // One unanswered update skips one send, so a slow server is not flooded.
     if (pacing.positionUnanswered == 1) {

@@ -11,4 +11,7 @@ namespace net {
 // window jumps back to the newest lines.
 void AddMessage(Game& game, const std::string& text);
 
+// Asks for the "Message Log" window, so that a result the player must see is in view.
+void ShowMessageLog(Game& game);
+
 }  // namespace net

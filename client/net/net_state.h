@@ -51,6 +51,8 @@ struct NetState {
   int pingIndex = 0;
   int pingWrapped = 0;
   std::list<ReliableMessage> pendingMessages;
+  // Keep-alives sent since the server was last heard from.
+  int keepAlivesUnheard = 0;
   // Set once "net.log" could not be written, so the failure is reported once per log.
   bool netLogFailed = false;
 };

@@ -20,7 +20,10 @@ bool ReceiveFromServer(Game& game) {
   // Bounded, so that a flood from strangers cannot hold the frame.
   for (int i = 0; i < kForeignDatagramsPerCall; ++i) {
     if (stream->Receive() == 0) return false;
-    if (stream->SenderAddress() == game.net.serverAddress && stream->SenderPort() == game.net.serverPort) return true;
+    if (stream->SenderAddress() == game.net.serverAddress && stream->SenderPort() == game.net.serverPort) {
+      game.net.keepAlivesUnheard = 0;
+      return true;
+    }
   }
   return false;
 }

@@ -20,6 +20,9 @@ TEST_F(DispatchPlayers, HostLeavingEndsOnlinePlayWithoutAnAck) {
   EXPECT_EQ(h.game.net.messageLog[0], "Lost connection to host");
   EXPECT_EQ(Logged(), (std::vector<std::string>{"Lost connection to host"}));
   EXPECT_TRUE(Acked().empty());
+  // The log is brought up, so that the player learns that the game has ended.
+  EXPECT_EQ(h.game.ui.openRequest.requestOpen, 1);
+  EXPECT_EQ(h.game.ui.openRequest.requestId, ui::kMessageLogSlot);
   // The players stay until the next join or leave, and the stream stays open.
   EXPECT_NE(h.game.players.At(1), nullptr);
   EXPECT_NE(h.game.players.At(3), nullptr);

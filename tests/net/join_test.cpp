@@ -21,6 +21,8 @@ TEST_F(Join, UnansweredJoinRequestGoesOutSixTimesUnderOneSendId) {
   const int firstSeen = Collect(wire::kJoinRequest)[0].clock;
   EXPECT_EQ(TimesOf(wire::kJoinRequest, firstSeen), (std::vector<int>{0, 500, 1000, 1500, 2000, 2500}));
   EXPECT_EQ(SendIdsOf(wire::kJoinRequest), std::vector<int>(6, 1));
+  // Kai in suit colour 3, byte for byte as the server takes it.
+  EXPECT_EQ(Collect(wire::kJoinRequest)[0].bytes, (net_test::Bytes{1, 0, 0, 0, 1, 0x4B, 0x61, 0x69, 0x0D, 0x0A, 3}));
   const auto join = Collect(wire::kJoinRequest)[0].As<wire::JoinRequest>();
   EXPECT_EQ(join.name, "Kai");
   EXPECT_EQ(join.suitColour, 3);
