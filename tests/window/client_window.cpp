@@ -80,35 +80,50 @@ void ClientWindow::TearDown() {
   if (client > 0 && x.IsRunning(client)) x.Stop(client);
 }
 
-std::string ClientWindow::Start(const std::string& folder) {
-  client = x.Launch(kClient, folder);
+std::string StartClient(XSession& x, const std::string& folder, pid_t& pid) {
+  pid = x.Launch(kClient, folder);
   auto id = x.FindWindow("Vuroduv", 15);
   EXPECT_TRUE(id.has_value()) << "no window titled Vuroduv; the client is "
-                              << (x.IsRunning(client) ? "running" : "gone") << "; windows: "
+                              << (x.IsRunning(pid) ? "running" : "gone") << "; windows: "
                               << x.Run("xdotool search --name '.*' getwindowname %@") << "; its errors: "
                               << ReadText(folder + "/client.err");
   return id.value_or("");
 }
 
-std::string ClientWindow::StartSolo(const std::string& folder) {
-  const std::string id = Start(folder);
-  if (id.empty()) return id;
+void ChooseSolo(const XSession& x, const std::string& id) {
   Wait(1000);
-  Press(id, kMenuButtonX, kSoloY);
+  Press(x, id, kMenuButtonX, kSoloY);
   Wait(800);
-  return id;
 }
 
-void ClientWindow::Press(const std::string& id, int px, int py) {
+void Press(const XSession& x, const std::string& id, int px, int py) {
   x.Run("xdotool mousemove --window " + id + " " + std::to_string(px) + " " + std::to_string(py) +
         " sleep 0.1 mousedown 1 sleep 0.15 mouseup 1");
   Wait(150);
 }
 
-void ClientWindow::Key(const std::string& id, const std::string& key) {
+void Key(const XSession& x, const std::string& id, const std::string& key) {
   x.Run("xdotool key --window " + id + " " + key);
   Wait(200);
 }
+
+void OpenChatAndType(const XSession& x, const std::string& id, const std::string& text) {
+  x.Run("xdotool windowfocus --sync " + id + " key --window " + id + " t");
+  Wait(300);
+  x.Run("xdotool type --window " + id + " --delay 60 '" + text + "'");
+}
+
+std::string ClientWindow::Start(const std::string& folder) { return StartClient(x, folder, client); }
+
+std::string ClientWindow::StartSolo(const std::string& folder) {
+  const std::string id = Start(folder);
+  if (!id.empty()) ChooseSolo(x, id);
+  return id;
+}
+
+void ClientWindow::Press(const std::string& id, int px, int py) { window_test::Press(x, id, px, py); }
+
+void ClientWindow::Key(const std::string& id, const std::string& key) { window_test::Key(x, id, key); }
 
 bool ClientWindow::Ends(int seconds) {
   for (int i = 0; i < seconds * 10; ++i) {
@@ -122,9 +137,7 @@ bool ClientWindow::Ends(int seconds) {
 }
 
 void ClientWindow::OpenChatAndType(const std::string& id, const std::string& text) {
-  x.Run("xdotool windowfocus --sync " + id + " key --window " + id + " t");
-  Wait(300);
-  x.Run("xdotool type --window " + id + " --delay 60 '" + text + "'");
+  window_test::OpenChatAndType(x, id, text);
 }
 
 }  // namespace window_test

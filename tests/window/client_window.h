@@ -66,6 +66,22 @@ class PlayFolder {
 // The title menu's buttons, as the 130 x 200 window opens centred.
 constexpr int kMenuButtonX = 319;
 constexpr int kSoloY = 169;
+// The 130 x 250 main menu (Escape) opens centred; the middle of its "Join" button,
+// which reads "Leave" while connected.
+constexpr int kJoinX = 320 - 130 / 2 + 64;
+constexpr int kJoinY = 240 - (250 + 15) / 2 + 85 + 11;
+
+// Driving a client on a display as a person does; each works on any session, so a
+// test may run several clients, each on a display of its own.
+// Starts the client in `folder` and waits for its window; the window's id, or "".
+std::string StartClient(XSession& x, const std::string& folder, pid_t& pid);
+// Leaves the title menu through "Solo".
+void ChooseSolo(const XSession& x, const std::string& id);
+// Moves there, holds mouse button 1 down for 150 ms and lets go.
+void Press(const XSession& x, const std::string& id, int px, int py);
+void Key(const XSession& x, const std::string& id, const std::string& key);
+// T opens the chat line; the text is typed a key at a time, as a person types.
+void OpenChatAndType(const XSession& x, const std::string& id, const std::string& text);
 
 class ClientWindow : public ::testing::Test {
  protected:

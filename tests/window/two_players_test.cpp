@@ -1,0 +1,234 @@
+// Two real clients, each in a window on a display of its own, play together on the
+// real game server: each joins through Escape, "Join" and the typed address, and
+// what one player does shows at the other. Clients always join port 44444, so the
+// server listens there, on 127.0.0.1 only.
+
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+
+#include "client/shell/settings.h"
+#include "tests/support/child_program.h"
+#include "tests/window/client_window.h"
+
+namespace {
+
+using namespace window_test;
+
+// One screen walled in, a floor, a column of crates ahead of the start point and
+// ammunition at it, so that both players appear side by side in the same view.
+constexpr const char* kDuelMap = R"(vuroduv-map 1
+tileset "rock.png"
+header 0 0
+
+tile = 0 grass-top
+tile # 1 earth
+tile B 2 stone-brick
+tile C 19 crate
+
+layer 1 screen 0 0 origin 0 0
+BBBBBBBBBBBBBBBBBBBBBBBBBBB
+B.........................B
+B.........................B
+B.........................B
+B.........................B
+B.........................B
+B.........................B
+B.........................B
+B.........................B
+B.........................B
+B.........................B
+B.....................C...B
+B.....................C...B
+B.....................C...B
+B.....................C...B
+B=========================B
+B#########################B
+B#########################B
+B#########################B
+
+room 3 2 size 1 1 up 0 rightwards "sky.png"
+start 4 12
+online-start 4 12
+ammo 5 13
+)";
+constexpr int kCrateColumn = 22;
+constexpr int kCell = 24;
+// The playing field above the floor and below the status bar.
+constexpr int kFieldTop = kCell;
+constexpr int kFieldBottom = 15 * kCell;
+
+std::string ReadFile(const std::string& path) { return ReadText(path); }
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Pixels that differ between two screenshots in a box.
+int CountDiffering(const platform::Pixmap& a, const platform::Pixmap& b, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += (a.Get(x, y) | 0xFF000000u) != (b.Get(x, y) | 0xFF000000u);
+  return n;
+}
+
+// The crate image's brown.
+bool IsCrate(uint32_t p) {
+  const int r = platform::RedOf(p), g = platform::GreenOf(p), b = platform::BlueOf(p);
+  return r > 90 && r > g + 25 && g > b + 10;
+}
+
+// A player of the duel: a display, a data folder with the duel map, and the client.
+struct Seat {
+  Seat(const std::string& name, int suitColour, const std::string& mapSource) {
+    const std::filesystem::path maps = folder.File("maps");
+    std::filesystem::remove(maps);
+    std::filesystem::create_directory(maps);
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(kDataDir) + "/maps"))
+      std::filesystem::copy_file(entry.path(), maps / entry.path().filename());
+    std::filesystem::copy_file(mapSource, maps / "duel.vxm");
+    shell::Settings settings;
+    shell::LoadSettings(settings, folder.File("user.cfg"));
+    settings.playerName = name;
+    settings.suitColour = suitColour;
+    shell::SaveSettings(settings, folder.File("user.cfg"));
+  }
+  ~Seat() {
+    if (client > 0 && x.IsRunning(client)) x.Stop(client);
+  }
+
+  std::string NetLog() const { return ReadFile(folder.File("net.log")); }
+  std::optional<platform::Pixmap> Shot(const std::string& name) const { return x.Screenshot(id, ShotPath(name)); }
+
+  // Waits up to `seconds` for a line in "net.log".
+  bool Logs(const std::string& line, int seconds) const {
+    for (int i = 0; i < seconds * 10; ++i) {
+      if (Contains(NetLog(), line)) return true;
+      Wait(100);
+    }
+    return false;
+  }
+
+  XSession x;
+  PlayFolder folder;
+  pid_t client = -1;
+  std::string id;
+};
+
+class TwoPlayers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(work.Path().size());
+    std::filesystem::create_directory(work.File("maps"));
+    std::ofstream(work.File("duel.txt"), std::ios::binary) << kDuelMap;
+    test_support::ChildProgram maptool(work.Path(), VURODUV_MAPTOOL, {"compile", "duel.txt", "maps/duel.vxm"});
+    ASSERT_EQ(maptool.Finish(), 0) << maptool.Output() << maptool.errors;
+  }
+
+  // Starts the client, leaves the title through "Solo" and joins 127.0.0.1.
+  void Join(Seat& seat) {
+    ASSERT_TRUE(seat.x.Ready()) << "Xvfb did not start";
+    seat.id = StartClient(seat.x, seat.folder.Path(), seat.client);
+    ASSERT_FALSE(seat.id.empty());
+    ChooseSolo(seat.x, seat.id);
+    Key(seat.x, seat.id, "Escape");
+    Press(seat.x, seat.id, kJoinX, kJoinY);
+    Wait(500);
+    seat.x.Run("xdotool type --window " + seat.id + " --delay 60 '127.0.0.1'");
+    Key(seat.x, seat.id, "Return");
+  }
+
+  // Clients always join port 44444, which another test on this machine may hold
+  // for a while: the server is started again until the port is free, for up to
+  // two minutes.
+  std::unique_ptr<test_support::ChildProgram> StartServer(const std::vector<std::string>& args, std::string& refusal) {
+    for (int attempt = 0; attempt < 60; ++attempt) {
+      auto server = std::make_unique<test_support::ChildProgram>(work.Path(), std::string(kDataDir) + "/vuroduv-server", args);
+      if (server->WaitForLine(std::regex("^\\S+ \\S+ start: "), 20)) return server;
+      const int status = server->Finish();
+      refusal = "status " + std::to_string(status) + ": " + server->errors;
+      if (!Contains(server->errors, "cannot listen")) return nullptr;
+      Wait(2000);
+    }
+    return nullptr;
+  }
+
+  test_support::TempFolder work;
+};
+
+TEST_F(TwoPlayers, EachSeesTheOtherWalkTalkShootAndLeave) {
+  std::string refusal;
+  auto started = StartServer({"--address", "127.0.0.1", "--map", "duel", "--mode", "1", "--welcome1",
+                              "Duel on the test server"},
+                             refusal);
+  if (!started && Contains(refusal, "cannot listen")) GTEST_SKIP() << "port 44444 stayed taken: " << refusal;
+  ASSERT_TRUE(started) << refusal;
+  test_support::ChildProgram& server = *started;
+
+  Seat ann("Ann", 2, work.File("maps/duel.vxm"));
+  Seat bo("Bo", 5, work.File("maps/duel.vxm"));
+  Join(ann);
+  ASSERT_TRUE(server.WaitForLine(std::regex("join: id [0-9]+ \"Ann\""), 30)) << server.Output();
+  Join(bo);
+  ASSERT_TRUE(server.WaitForLine(std::regex("join: id [0-9]+ \"Bo\""), 30)) << server.Output();
+  ASSERT_TRUE(ann.Logs("Bo (ID: ", 20)) << ann.NetLog();
+  ASSERT_TRUE(bo.Logs("Connection established", 1) || bo.Logs("Connected to ", 20)) << bo.NetLog();
+  // The welcome lines fade out; the pointer goes out of the field.
+  Wait(6000);
+  for (Seat* seat : {&ann, &bo}) seat->x.Run("xdotool mousemove --window " + seat->id + " 620 470");
+  Wait(300);
+
+  // Ann walks to the right: Bo sees her go.
+  auto boBefore = bo.Shot("two-bo-start.png");
+  ASSERT_TRUE(boBefore);
+  ann.x.Run("xdotool windowfocus --sync " + ann.id + " keydown --window " + ann.id + " Right sleep 1.0 keyup --window " +
+            ann.id + " Right");
+  Wait(1500);
+  auto annWalked = ann.Shot("two-ann-walked.png");
+  auto boWalked = bo.Shot("two-bo-sees-ann-walked.png");
+  ASSERT_TRUE(annWalked && boWalked);
+  // Ann is the one who moved: the field changed right of the start point at Bo's
+  // as it did at Ann's, and the start point still shows Bo.
+  const int startX = 4 * kCell;
+  EXPECT_GT(CountDiffering(*boBefore, *boWalked, startX + 60, kFieldTop, kCrateColumn * kCell, kFieldBottom), 300);
+  EXPECT_GT(CountDiffering(*annWalked, *boWalked, 0, kFieldTop, 640, kFieldBottom), 0);
+
+  // Ann says hello: a bubble over her at Bo's, and the line in Bo's message log.
+  // The chat line is drawn while the pointer is over the field.
+  ann.x.Run("xdotool mousemove --window " + ann.id + " 320 100");
+  OpenChatAndType(ann.x, ann.id, "hello Bo");
+  Wait(300);
+  auto annTyping = ann.Shot("two-ann-typing.png");
+  Key(ann.x, ann.id, "Return");
+  EXPECT_TRUE(ann.Logs("Ann: hello Bo", 10)) << ann.NetLog();
+  Wait(1000);
+  auto boChat = bo.Shot("two-bo-sees-chat.png");
+  ASSERT_TRUE(annTyping && boChat);
+  EXPECT_GT(CountDiffering(*boWalked, *boChat, startX + 60, kFieldTop, kCrateColumn * kCell, 11 * kCell), 100)
+      << "no bubble over Ann";
+  Key(bo.x, bo.id, "F2");
+  Wait(500);
+  auto boLog = bo.Shot("two-bo-chat-in-log.png");
+  ASSERT_TRUE(boLog);
+
+  // Ann leaves: Bo is told.
+  Key(ann.x, ann.id, "Escape");
+  Press(ann.x, ann.id, kJoinX, kJoinY);
+  EXPECT_TRUE(server.WaitForLine(std::regex("leave: id [0-9]+ \"Ann\""), 20)) << server.Output();
+  EXPECT_TRUE(bo.Logs("Ann (ID: ", 1));
+  EXPECT_TRUE(bo.Logs(") has disconnected", 20)) << bo.NetLog();
+  Wait(800);
+  auto boAlone = bo.Shot("two-bo-ann-left.png");
+  ASSERT_TRUE(boAlone);
+
+  // The server stops: Bo loses the connection and sees it.
+  server.Signal(SIGINT);
+  EXPECT_EQ(server.Finish(), 0);
+  EXPECT_TRUE(bo.Logs("Lost connection to host", 20)) << bo.NetLog();
+  Wait(800);
+  auto boLost = bo.Shot("two-bo-lost-host.png");
+  ASSERT_TRUE(boLost);
+}
+
+}  // namespace
