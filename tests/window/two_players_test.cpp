@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
+#include <vector>
 
 #include "client/shell/settings.h"
 #include "tests/support/child_program.h"
@@ -61,8 +63,6 @@ constexpr int kCell = 24;
 constexpr int kFieldTop = kCell;
 constexpr int kFieldBottom = 15 * kCell;
 
-std::string ReadFile(const std::string& path) { return ReadText(path); }
-
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Pixels that differ between two screenshots in a box.
@@ -73,10 +73,43 @@ int CountDiffering(const platform::Pixmap& a, const platform::Pixmap& b, int x0,
   return n;
 }
 
+// The rightmost column of the field with Ann's red in it, or -1.
+int RightmostRed(const platform::Pixmap& shot) {
+  for (int x = 639; x >= 0; --x)
+    if (CountMatching(shot, x, kFieldTop, x + 1, kFieldBottom, IsRed) > 2) return x;
+  return -1;
+}
+
 // The crate image's brown.
 bool IsCrate(uint32_t p) {
   const int r = platform::RedOf(p), g = platform::GreenOf(p), b = platform::BlueOf(p);
   return r > 90 && r > g + 25 && g > b + 10;
+}
+
+// Which of the four crates, top to bottom, are still there.
+std::vector<bool> CrateRows(const platform::Pixmap& shot) {
+  std::vector<bool> rows;
+  for (int row = 11; row <= 14; ++row)
+    rows.push_back(CountMatching(shot, kCrateColumn * kCell, row * kCell, (kCrateColumn + 1) * kCell, (row + 1) * kCell,
+                                 IsCrate) > 150);
+  return rows;
+}
+
+bool IsLightText(uint32_t p) {
+  return platform::RedOf(p) > 170 && platform::GreenOf(p) > 170 && platform::BlueOf(p) > 170;
+}
+
+// How many lines the 582 x 99 message log, open in the middle of the screen, shows:
+// the newest at the bottom, 16 pixels apart.
+int MessageLogLines(const platform::Pixmap& shot) {
+  constexpr int kLogX = 320 - 582 / 2;
+  constexpr int kLogY = 240 - (99 + 15) / 2;
+  int lines = 0;
+  for (int j = 0; j < 5; ++j) {
+    const int top = kLogY + 89 - 16 * j;
+    if (CountMatching(shot, kLogX + 10, top, kLogX + 400, top + 14, IsLightText) > 20) lines += 1;
+  }
+  return lines;
 }
 
 // A player of the duel: a display, a data folder with the duel map, and the client.
@@ -85,9 +118,10 @@ struct Seat {
     const std::filesystem::path maps = folder.File("maps");
     std::filesystem::remove(maps);
     std::filesystem::create_directory(maps);
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(kDataDir) + "/maps"))
-      std::filesystem::copy_file(entry.path(), maps / entry.path().filename());
     std::filesystem::copy_file(mapSource, maps / "duel.vxm");
+    // Solo play, through which the client reaches the main menu, starts on "new";
+    // the game's own opens a message there that would hold the keyboard.
+    std::filesystem::copy_file(mapSource, maps / "new.vxm");
     shell::Settings settings;
     shell::LoadSettings(settings, folder.File("user.cfg"));
     settings.playerName = name;
@@ -98,7 +132,7 @@ struct Seat {
     if (client > 0 && x.IsRunning(client)) x.Stop(client);
   }
 
-  std::string NetLog() const { return ReadFile(folder.File("net.log")); }
+  std::string NetLog() const { return ReadText(folder.File("net.log")); }
   std::optional<platform::Pixmap> Shot(const std::string& name) const { return x.Screenshot(id, ShotPath(name)); }
 
   // Waits up to `seconds` for a line in "net.log".
@@ -119,7 +153,6 @@ struct Seat {
 class TwoPlayers : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(work.Path().size());
     std::filesystem::create_directory(work.File("maps"));
     std::ofstream(work.File("duel.txt"), std::ios::binary) << kDuelMap;
     test_support::ChildProgram maptool(work.Path(), VURODUV_MAPTOOL, {"compile", "duel.txt", "maps/duel.vxm"});
@@ -169,9 +202,11 @@ TEST_F(TwoPlayers, EachSeesTheOtherWalkTalkShootAndLeave) {
   Seat ann("Ann", 2, work.File("maps/duel.vxm"));
   Seat bo("Bo", 5, work.File("maps/duel.vxm"));
   Join(ann);
-  ASSERT_TRUE(server.WaitForLine(std::regex("join: id [0-9]+ \"Ann\""), 30)) << server.Output();
+  ASSERT_TRUE(server.WaitForLine(std::regex("join: id [0-9]+ \"Ann\""), 30))
+      << server.Output() << (ann.Shot("two-ann-join-failed.png"), "");
   Join(bo);
-  ASSERT_TRUE(server.WaitForLine(std::regex("join: id [0-9]+ \"Bo\""), 30)) << server.Output();
+  ASSERT_TRUE(server.WaitForLine(std::regex("join: id [0-9]+ \"Bo\""), 30))
+      << server.Output() << (bo.Shot("two-bo-join-failed.png"), "");
   ASSERT_TRUE(ann.Logs("Bo (ID: ", 20)) << ann.NetLog();
   ASSERT_TRUE(bo.Logs("Connection established", 1) || bo.Logs("Connected to ", 20)) << bo.NetLog();
   // The welcome lines fade out; the pointer goes out of the field.
@@ -182,17 +217,19 @@ TEST_F(TwoPlayers, EachSeesTheOtherWalkTalkShootAndLeave) {
   // Ann walks to the right: Bo sees her go.
   auto boBefore = bo.Shot("two-bo-start.png");
   ASSERT_TRUE(boBefore);
-  ann.x.Run("xdotool windowfocus --sync " + ann.id + " keydown --window " + ann.id + " Right sleep 1.0 keyup --window " +
+  ann.x.Run("xdotool windowfocus --sync " + ann.id + " keydown --window " + ann.id + " Right sleep 1.5 keyup --window " +
             ann.id + " Right");
   Wait(1500);
   auto annWalked = ann.Shot("two-ann-walked.png");
   auto boWalked = bo.Shot("two-bo-sees-ann-walked.png");
   ASSERT_TRUE(annWalked && boWalked);
-  // Ann is the one who moved: the field changed right of the start point at Bo's
-  // as it did at Ann's, and the start point still shows Bo.
+  // Ann (in red) stood behind Bo at the start point and now stands to the right of
+  // it, at Bo's as at her own.
   const int startX = 4 * kCell;
-  EXPECT_GT(CountDiffering(*boBefore, *boWalked, startX + 60, kFieldTop, kCrateColumn * kCell, kFieldBottom), 300);
-  EXPECT_GT(CountDiffering(*annWalked, *boWalked, 0, kFieldTop, 640, kFieldBottom), 0);
+  EXPECT_LT(CountMatching(*boWalked, 0, kFieldTop, startX + 60, kFieldBottom, IsRed), 50) << "Ann still at the start";
+  const int annRight = RightmostRed(*boWalked);
+  EXPECT_GT(annRight, startX + 60) << "Bo did not see Ann walk";
+  EXPECT_NEAR(annRight, RightmostRed(*annWalked), kCell) << "Ann is elsewhere at her own client";
 
   // Ann says hello: a bubble over her at Bo's, and the line in Bo's message log.
   // The chat line is drawn while the pointer is over the field.
@@ -207,20 +244,61 @@ TEST_F(TwoPlayers, EachSeesTheOtherWalkTalkShootAndLeave) {
   ASSERT_TRUE(annTyping && boChat);
   EXPECT_GT(CountDiffering(*boWalked, *boChat, startX + 60, kFieldTop, kCrateColumn * kCell, 11 * kCell), 100)
       << "no bubble over Ann";
+
+  // Ann fires to the right while she holds the button: her shots fly past at Bo's,
+  // and the crate they break is gone at both.
+  const std::vector<bool> cratesBefore = CrateRows(*boWalked);
+  ASSERT_EQ(cratesBefore, std::vector<bool>(4, true));
+  auto boQuiet = bo.Shot("two-bo-before-shots.png");
+  ASSERT_TRUE(boQuiet);
+  ann.x.Run("xdotool mousemove --window " + ann.id + " 400 150 mousedown 1");
+  int beamSeen = 0;
+  for (int look = 0; look < 20 && beamSeen < 15; ++look) {
+    Wait(200);
+    auto flying = bo.Shot("two-bo-sees-shot.png");
+    ASSERT_TRUE(flying);
+    // Only a shot changes the air between Ann and the crates.
+    beamSeen = CountDiffering(*boQuiet, *flying, annRight + 30, 12 * kCell, kCrateColumn * kCell - 10, 15 * kCell);
+  }
+  ann.x.Run("xdotool mouseup 1");
+  EXPECT_GE(beamSeen, 15) << "no shot of Ann's seen at Bo's";
+  // Every client breaks a tile that a shot reaches there, and the server relays the
+  // deletion too; either way the same crate is gone at both.
+  std::optional<platform::Pixmap> annShot, boShot;
+  for (int look = 0; look < 40; ++look) {
+    Wait(500);
+    annShot = ann.Shot("two-ann-after-shots.png");
+    boShot = bo.Shot("two-bo-after-shots.png");
+    ASSERT_TRUE(annShot && boShot);
+    if (CrateRows(*annShot) != cratesBefore && CrateRows(*boShot) == CrateRows(*annShot)) break;
+  }
+  const std::vector<bool> cratesLeft = CrateRows(*boShot);
+  EXPECT_EQ(cratesLeft, CrateRows(*annShot));
+  EXPECT_NE(cratesLeft, cratesBefore) << "no crate broken";
+  EXPECT_TRUE(Contains(bo.NetLog(), "Received delete tile msg for 22, ") ||
+              Contains(bo.NetLog(), "*** Sending Delete Tile Message, ID: "))
+      << bo.NetLog();
+
+  // Bo's message log has Ann's line.
   Key(bo.x, bo.id, "F2");
   Wait(500);
   auto boLog = bo.Shot("two-bo-chat-in-log.png");
   ASSERT_TRUE(boLog);
+  // "Connection established" and Ann's line.
+  EXPECT_EQ(MessageLogLines(*boLog), 2);
 
   // Ann leaves: Bo is told.
   Key(ann.x, ann.id, "Escape");
   Press(ann.x, ann.id, kJoinX, kJoinY);
   EXPECT_TRUE(server.WaitForLine(std::regex("leave: id [0-9]+ \"Ann\""), 20)) << server.Output();
+  EXPECT_TRUE(ann.Logs("You have disconnected", 20)) << ann.NetLog();
   EXPECT_TRUE(bo.Logs("Ann (ID: ", 1));
   EXPECT_TRUE(bo.Logs(") has disconnected", 20)) << bo.NetLog();
   Wait(800);
   auto boAlone = bo.Shot("two-bo-ann-left.png");
   ASSERT_TRUE(boAlone);
+  EXPECT_LT(CountMatching(*boAlone, 0, kFieldTop, 640, kFieldBottom, IsRed), 50) << "Ann still in the field";
+  EXPECT_EQ(MessageLogLines(*boAlone), 3) << "no line for Ann's leaving";
 
   // The server stops: Bo loses the connection and sees it.
   server.Signal(SIGINT);
@@ -229,6 +307,8 @@ TEST_F(TwoPlayers, EachSeesTheOtherWalkTalkShootAndLeave) {
   Wait(800);
   auto boLost = bo.Shot("two-bo-lost-host.png");
   ASSERT_TRUE(boLost);
+  EXPECT_EQ(MessageLogLines(*boLost), 4) << "no line for the lost host";
+  EXPECT_TRUE(bo.x.IsRunning(bo.client));
 }
 
 }  // namespace
