@@ -59,7 +59,7 @@ ammo 5 13
 )";
 constexpr int kCrateColumn = 22;
 constexpr int kCell = 24;
-// The playing field above the floor and below the status bar.
+// The playing field: under the top wall, over the floor.
 constexpr int kFieldTop = kCell;
 constexpr int kFieldBottom = 15 * kCell;
 
