@@ -1,6 +1,6 @@
-// Two real clients, each in a window on a display of its own, play together on the
-// real game server: each joins through Escape, "Join" and the typed address, and
-// what one player does shows at the other. Clients always join port 44444, so the
+// Real clients, each in a window on a display of its own, play on the real game
+// server: each joins through Escape, "Join" and the typed address; what one player
+// does shows at the other, and a server that goes away is noticed. Clients always join port 44444, so the
 // server listens there, on 127.0.0.1 only.
 
 #include <signal.h>
@@ -150,7 +150,7 @@ struct Seat {
   std::string id;
 };
 
-class TwoPlayers : public ::testing::Test {
+class OnlinePlay : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directory(work.File("maps"));
@@ -190,7 +190,7 @@ class TwoPlayers : public ::testing::Test {
   test_support::TempFolder work;
 };
 
-TEST_F(TwoPlayers, EachSeesTheOtherWalkTalkShootAndLeave) {
+TEST_F(OnlinePlay, TwoPlayersSeeEachOtherWalkTalkShootAndLeave) {
   std::string refusal;
   auto started = StartServer({"--address", "127.0.0.1", "--map", "duel", "--mode", "1", "--welcome1",
                               "Duel on the test server"},
@@ -309,6 +309,33 @@ TEST_F(TwoPlayers, EachSeesTheOtherWalkTalkShootAndLeave) {
   ASSERT_TRUE(boLost);
   EXPECT_EQ(MessageLogLines(*boLost), 4) << "no line for the lost host";
   EXPECT_TRUE(bo.x.IsRunning(bo.client));
+}
+
+TEST_F(OnlinePlay, AServerKilledWithoutAWordIsTakenForLost) {
+  std::string refusal;
+  auto started = StartServer({"--address", "127.0.0.1", "--map", "duel", "--mode", "1"}, refusal);
+  if (!started && Contains(refusal, "cannot listen")) GTEST_SKIP() << "port 44444 stayed taken: " << refusal;
+  ASSERT_TRUE(started) << refusal;
+  test_support::ChildProgram& server = *started;
+
+  Seat cy("Cy", 4, work.File("maps/duel.vxm"));
+  Join(cy);
+  ASSERT_TRUE(server.WaitForLine(std::regex("join: id [0-9]+ \"Cy\""), 30))
+      << server.Output() << (cy.Shot("two-cy-join-failed.png"), "");
+  ASSERT_TRUE(cy.Logs("Connected to ", 20)) << cy.NetLog();
+  Wait(1000);
+
+  // Killed, the server cannot say goodbye; its silence tells.
+  server.Signal(SIGKILL);
+  server.Finish();
+  EXPECT_TRUE(cy.Logs("Lost connection to host", 40)) << cy.NetLog();
+  Wait(800);
+  cy.x.Run("xdotool mousemove --window " + cy.id + " 620 470");
+  auto lost = cy.Shot("two-cy-server-killed.png");
+  ASSERT_TRUE(lost);
+  // "Connection established" and the lost host, in the log brought up by itself.
+  EXPECT_EQ(MessageLogLines(*lost), 2);
+  EXPECT_TRUE(cy.x.IsRunning(cy.client));
 }
 
 }  // namespace
