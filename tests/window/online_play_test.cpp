@@ -107,7 +107,7 @@ int MessageLogLines(const platform::Pixmap& shot) {
   int lines = 0;
   for (int j = 0; j < 5; ++j) {
     const int top = kLogY + 89 - 16 * j;
-    if (CountMatching(shot, kLogX + 10, top, kLogX + 400, top + 14, IsLightText) > 20) lines += 1;
+    if (CountMatching(shot, kLogX + 10, top, kLogX + 200, top + 14, IsLightText) > 20) lines += 1;
   }
   return lines;
 }
@@ -329,8 +329,9 @@ TEST_F(OnlinePlay, AServerKilledWithoutAWordIsTakenForLost) {
   server.Signal(SIGKILL);
   server.Finish();
   EXPECT_TRUE(cy.Logs("Lost connection to host", 40)) << cy.NetLog();
-  Wait(800);
+  // The pointer out of the way of the log's lines.
   cy.x.Run("xdotool mousemove --window " + cy.id + " 620 470");
+  Wait(800);
   auto lost = cy.Shot("two-cy-server-killed.png");
   ASSERT_TRUE(lost);
   // "Connection established" and the lost host, in the log brought up by itself.
