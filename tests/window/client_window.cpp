@@ -74,6 +74,14 @@ PlayFolder::PlayFolder() {
   std::filesystem::create_directory(folder_.File("snaps"));
 }
 
+void PlayFolder::UseOwnMap(const std::vector<uint8_t>& mapFile, const std::vector<std::string>& names) const {
+  std::filesystem::remove(File("maps"));
+  std::filesystem::create_directory(File("maps"));
+  for (const std::string& name : names)
+    std::ofstream(File("maps/" + name), std::ios::binary)
+        .write(reinterpret_cast<const char*>(mapFile.data()), std::streamsize(mapFile.size()));
+}
+
 void ClientWindow::SetUp() { ASSERT_TRUE(x.Ready()) << "Xvfb did not start"; }
 
 void ClientWindow::TearDown() {

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -58,6 +59,9 @@ class PlayFolder {
   PlayFolder();
   const std::string& Path() const { return folder_.Path(); }
   std::string File(const std::string& name) const { return folder_.File(name); }
+  // Replaces the linked maps by a folder of the test's own holding only this map
+  // file, under each of the names given ("new.vxm" is where Solo play starts).
+  void UseOwnMap(const std::vector<uint8_t>& mapFile, const std::vector<std::string>& names) const;
 
  private:
   test_support::TempFolder folder_;

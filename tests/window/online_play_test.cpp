@@ -6,7 +6,6 @@
 #include <signal.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -14,6 +13,7 @@
 
 #include "client/shell/settings.h"
 #include "tests/support/child_program.h"
+#include "tools/maptool/map_text.h"
 #include "tests/window/client_window.h"
 
 namespace {
@@ -114,14 +114,10 @@ int MessageLogLines(const platform::Pixmap& shot) {
 
 // A player of the duel: a display, a data folder with the duel map, and the client.
 struct Seat {
-  Seat(const std::string& name, int suitColour, const std::string& mapSource) {
-    const std::filesystem::path maps = folder.File("maps");
-    std::filesystem::remove(maps);
-    std::filesystem::create_directory(maps);
-    std::filesystem::copy_file(mapSource, maps / "duel.vxm");
+  Seat(const std::string& name, int suitColour, const std::vector<uint8_t>& map) {
     // Solo play, through which the client reaches the main menu, starts on "new";
     // the game's own opens a message there that would hold the keyboard.
-    std::filesystem::copy_file(mapSource, maps / "new.vxm");
+    folder.UseOwnMap(map, {"duel.vxm", "new.vxm"});
     shell::Settings settings;
     shell::LoadSettings(settings, folder.File("user.cfg"));
     settings.playerName = name;
@@ -153,10 +149,11 @@ struct Seat {
 class OnlinePlay : public ::testing::Test {
  protected:
   void SetUp() override {
+    const maptool::MapTextResult duel = maptool::CompileMapText(kDuelMap);
+    ASSERT_TRUE(duel.map) << duel.error;
+    duelMap = world::EncodeMap(*duel.map);
     std::filesystem::create_directory(work.File("maps"));
-    std::ofstream(work.File("duel.txt"), std::ios::binary) << kDuelMap;
-    test_support::ChildProgram maptool(work.Path(), VURODUV_MAPTOOL, {"compile", "duel.txt", "maps/duel.vxm"});
-    ASSERT_EQ(maptool.Finish(), 0) << maptool.Output() << maptool.errors;
+    work.Write("maps/duel.vxm", std::string(duelMap.begin(), duelMap.end()));
   }
 
   // Starts the client, leaves the title through "Solo" and joins 127.0.0.1.
@@ -187,7 +184,9 @@ class OnlinePlay : public ::testing::Test {
     return nullptr;
   }
 
+  // The server runs here, beside maps/duel.vxm.
   test_support::TempFolder work;
+  std::vector<uint8_t> duelMap;
 };
 
 TEST_F(OnlinePlay, TwoPlayersSeeEachOtherWalkTalkShootAndLeave) {
@@ -199,8 +198,8 @@ TEST_F(OnlinePlay, TwoPlayersSeeEachOtherWalkTalkShootAndLeave) {
   ASSERT_TRUE(started) << refusal;
   test_support::ChildProgram& server = *started;
 
-  Seat ann("Ann", 2, work.File("maps/duel.vxm"));
-  Seat bo("Bo", 5, work.File("maps/duel.vxm"));
+  Seat ann("Ann", 2, duelMap);
+  Seat bo("Bo", 5, duelMap);
   Join(ann);
   ASSERT_TRUE(server.WaitForLine(std::regex("join: id [0-9]+ \"Ann\""), 30))
       << server.Output() << (ann.Shot("two-ann-join-failed.png"), "");
@@ -318,7 +317,7 @@ TEST_F(OnlinePlay, AServerKilledWithoutAWordIsTakenForLost) {
   ASSERT_TRUE(started) << refusal;
   test_support::ChildProgram& server = *started;
 
-  Seat cy("Cy", 4, work.File("maps/duel.vxm"));
+  Seat cy("Cy", 4, duelMap);
   Join(cy);
   ASSERT_TRUE(server.WaitForLine(std::regex("join: id [0-9]+ \"Cy\""), 30))
       << server.Output() << (cy.Shot("two-cy-join-failed.png"), "");

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -450,13 +449,9 @@ TEST_F(PlayWindow, OnASmallMapAPlayerFightsItsWayToALevelUp) {
   PlayFolder folder;
   // The data folder's maps are replaced by a folder holding only the trial map,
   // under the name Solo play starts on.
-  std::filesystem::remove(folder.File("maps"));
-  std::filesystem::create_directory(folder.File("maps"));
   const maptool::MapTextResult trial = maptool::CompileMapText(kTrialMap);
   ASSERT_TRUE(trial.map) << trial.error;
-  const std::vector<uint8_t> bytes = world::EncodeMap(*trial.map);
-  std::ofstream(folder.File("maps/new.vxm"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  folder.UseOwnMap(world::EncodeMap(*trial.map), {"new.vxm"});
 
   id = StartSolo(folder.Path());
   ASSERT_FALSE(id.empty());
