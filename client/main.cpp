@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "client/net/master_setting.h"
 #include "client/shell/game.h"
 #include "client/shell/game_frame.h"
 #include "client/shell/startup.h"
@@ -14,6 +15,7 @@ int main() {
   platform::sdl::SdlPlatform sdl(ticks);
   platform::Platform services{sdl.graphics(), sdl.input(), sdl.audio(), ticks, random};
   Game game(services);
+  net::TakeMasterFromEnvironment(game.net.master, std::getenv(net::kMasterVariable));
   if (!shell::Startup(game)) return EXIT_FAILURE;
   while (game.shell.quitRequested == 0) shell::RunGameFrame(game);
   return EXIT_SUCCESS;

@@ -142,13 +142,48 @@ std::optional<std::vector<uint8_t>> ReceiveAll(int fd, int timeoutMilliseconds) 
   }
 }
 
+// "HTTP/" and a version without spaces, one or more spaces, then three digits that
+// end the line or are followed by a space.
+int StatusOf(const std::string& line) {
+  const std::string prefix = "HTTP/";
+  if (line.compare(0, prefix.size(), prefix) != 0) return 0;
+  size_t at = line.find(' ');
+  if (at == std::string::npos) return 0;
+  while (at < line.size() && line[at] == ' ') ++at;
+  if (line.size() < at + 3) return 0;
+  int status = 0;
+  for (size_t i = at; i < at + 3; ++i) {
+    if (line[i] < '0' || line[i] > '9') return 0;
+    status = status * 10 + (line[i] - '0');
+  }
+  if (line.size() > at + 3 && line[at + 3] != ' ') return 0;
+  return status;
+}
+
 }  // namespace
+
+HttpAnswer SplitHttpAnswer(std::vector<uint8_t> bytes) {
+  ByteReader header(std::move(bytes));
+  HttpAnswer answer;
+  std::string line = header.AtEnd() ? std::string() : header.ReadLine();
+  answer.status = StatusOf(line);
+  while (!line.empty() && !header.AtEnd()) line = header.ReadLine();
+  const std::vector<uint8_t>& all = header.Bytes();
+  answer.body = ByteReader(std::vector<uint8_t>(all.begin() + std::ptrdiff_t(header.Position()), all.end()));
+  return answer;
+}
 
 std::optional<ByteReader> HttpRead(const std::string& address) {
   return HttpRead(address, kDefaultTimeoutMilliseconds);
 }
 
 std::optional<ByteReader> HttpRead(const std::string& address, int timeoutMilliseconds) {
+  std::optional<HttpAnswer> answer = HttpGet(address, timeoutMilliseconds);
+  if (!answer) return std::nullopt;
+  return std::move(answer->body);
+}
+
+std::optional<HttpAnswer> HttpGet(const std::string& address, int timeoutMilliseconds) {
   std::optional<HttpTarget> target = ParseAddress(address);
   if (!target) return std::nullopt;
   uint32_t ip = ResolveAddress(target->name);
@@ -163,13 +198,7 @@ std::optional<ByteReader> HttpRead(const std::string& address, int timeoutMillis
   if (!SendAll(socket.fd(), request, deadline)) return std::nullopt;
   std::optional<std::vector<uint8_t>> response = ReceiveAll(socket.fd(), timeoutMilliseconds);
   if (!response) return std::nullopt;
-
-  // The header lines follow the stream's own line rule; the body starts after the first empty one.
-  ByteReader header(std::move(*response));
-  while (!header.AtEnd() && !header.ReadLine().empty()) {
-  }
-  const std::vector<uint8_t>& bytes = header.Bytes();
-  return ByteReader(std::vector<uint8_t>(bytes.begin() + std::ptrdiff_t(header.Position()), bytes.end()));
+  return SplitHttpAnswer(std::move(*response));
 }
 
 }  // namespace platform

@@ -1,12 +1,27 @@
 #pragma once
 // The one-shot HTTP read of a text file: "http::" + host + path.
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/stream.h"
 
 namespace platform {
+
+// A server's whole answer: the status of its first line and the body after the header lines.
+struct HttpAnswer {
+  // The three digits after "HTTP/<version> " on the first line; 0 when the first
+  // line is not a status line.
+  int status = 0;
+  ByteReader body;
+  bool Succeeded() const { return status >= 200 && status <= 299; }
+};
+
+// Splits the bytes a server sent into the status and the body: the header lines are
+// read by the stream's line rule and dropped up to the first empty one (or the end).
+HttpAnswer SplitHttpAnswer(std::vector<uint8_t> bytes);
 
 // Connects to the host on port 80 (a ":port" after the host picks another port),
 // sends "GET <path> HTTP/1.0", "Host: <host>" and an empty line, drops the header
@@ -16,5 +31,7 @@ namespace platform {
 std::optional<ByteReader> HttpRead(const std::string& address);
 // The same with another limit for each wait; the whole answer must come within four of them.
 std::optional<ByteReader> HttpRead(const std::string& address, int timeoutMilliseconds);
+// The same read, keeping the answer's status so that callers can refuse an error page.
+std::optional<HttpAnswer> HttpGet(const std::string& address, int timeoutMilliseconds);
 
 }  // namespace platform

@@ -132,4 +132,26 @@ std::string DottedAddress(uint32_t address) {
   return text;
 }
 
+std::optional<uint32_t> ParseDottedAddress(const std::string& text) {
+  uint32_t address = 0;
+  size_t at = 0;
+  for (int part = 0; part < 4; ++part) {
+    if (part > 0) {
+      if (at >= text.size() || text[at] != '.') return std::nullopt;
+      ++at;
+    }
+    int value = 0;
+    size_t digits = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && digits < 4) {
+      value = value * 10 + (text[at] - '0');
+      ++at;
+      ++digits;
+    }
+    if (digits == 0 || digits > 3 || value > 255) return std::nullopt;
+    address = (address << 8) | uint32_t(value);
+  }
+  if (at != text.size()) return std::nullopt;
+  return address;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/stream.h"
@@ -56,5 +57,8 @@ class UdpStream {
 // Dotted IPv4 text or a host name to an address; 0 when it cannot be resolved.
 uint32_t ResolveAddress(const std::string& text);
 std::string DottedAddress(uint32_t address);
+// Exactly four decimal numbers 0 to 255 (at most three digits each) joined by dots;
+// nothing else, not even a space. No value for any other text.
+std::optional<uint32_t> ParseDottedAddress(const std::string& text);
 
 }  // namespace platform

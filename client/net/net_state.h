@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "client/net/master_setting.h"
 #include "platform/udp.h"
 
 namespace net {
@@ -37,6 +38,7 @@ struct NetState {
   uint32_t serverAddress = 0;
   int serverPort = kServerPort;
   std::string developerServer = kDeveloperServer;
+  MasterSetting master;
   int playerCount = 0;
   int gameMode = 0;
   int serverChecksum = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "client/net/browser_status.h"
 #include "client/net/message_log.h"
 #include "client/net/net_session.h"
 #include "client/shell/game.h"
@@ -17,12 +18,12 @@ namespace ui {
 
 namespace {
 
-// Browser status in ws[0].
-constexpr int kWaitingToFetch = -1;
-constexpr int kFetchNow = 0;
-constexpr int kNoMasterList = 1;
-constexpr int kListShown = 2;
-constexpr int kNoUdpStream = 3;
+using net::kFetchNow;
+using net::kListShown;
+using net::kNoMasterList;
+using net::kNoUdpStream;
+using net::kWaitingToFetch;
+
 constexpr int kFetchDelay = 100;
 constexpr int kRowHeight = 16;
 constexpr int kPanelHeight = 370;

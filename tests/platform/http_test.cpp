@@ -144,4 +144,42 @@ TEST(HttpRead, DefaultPortIs80) {
   EXPECT_EQ(server.Requests(), std::vector<std::string>{"GET /list.txt HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n"});
 }
 
+TEST(HttpAnswer, TheStatusIsTheThreeDigitsOfAStatusLine) {
+  struct Case {
+    std::string response;
+    int status;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"HTTP/1.0 200 OK\r\n\r\nlist", 200, "list"},
+      {"HTTP/1.1 404 Not Found\r\nA: b\r\n\r\nmissing", 404, "missing"},
+      {"HTTP/1.0 204\r\n\r\n", 204, ""},
+      {"HTTP/1.0  500  Busy\n\nlater", 500, "later"},
+      {"HTTP/1.0 2000 OK\r\n\r\nx", 0, "x"},
+      {"HTTP/1.0 20 OK\r\n\r\nx", 0, "x"},
+      {"HTTP/1.0 abc OK\r\n\r\nx", 0, "x"},
+      {"HTTP/1.0\r\n\r\nx", 0, "x"},
+      {"http/1.0 200 OK\r\n\r\nx", 0, "x"},
+      {"Alpha||10.0.0.5\r\n\r\nBeta||10.0.0.6", 0, "Beta||10.0.0.6"},
+      {"", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.response);
+    platform::HttpAnswer answer = platform::SplitHttpAnswer(std::vector<uint8_t>(c.response.begin(), c.response.end()));
+    EXPECT_EQ(answer.status, c.status);
+    EXPECT_EQ(answer.Succeeded(), c.status >= 200 && c.status < 300);
+    EXPECT_EQ(BodyText(answer.body), c.body);
+  }
+}
+
+TEST(HttpGet, KeepsTheStatusOfAnErrorPage) {
+  LoopbackHttpServer server("HTTP/1.0 404 Not Found\r\nContent-Type: text/plain\r\n\r\nno such list");
+  ASSERT_TRUE(server.Listening());
+  std::optional<platform::HttpAnswer> answer = platform::HttpGet(Address(server, "/list.txt"), 1000);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->status, 404);
+  EXPECT_FALSE(answer->Succeeded());
+  EXPECT_EQ(BodyText(answer->body), "no such list");
+}
+
 }  // namespace

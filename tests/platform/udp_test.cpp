@@ -305,4 +305,24 @@ TEST(UdpAddresses, UnusableTextGivesZero) {
   EXPECT_EQ(platform::ResolveAddress(std::string("127.0.0.1\0junk", 14)), 0u);
 }
 
+TEST(DottedAddress, OnlyFourDecimalNumbersUpTo255AreAnAddress) {
+  struct Case {
+    const char* text;
+    std::optional<uint32_t> address;
+  };
+  const Case cases[] = {
+      {"127.0.0.2", 0x7F000002u},   {"255.255.255.255", 0xFFFFFFFFu}, {"0.0.0.0", 0u},
+      {"010.000.0.1", 0x0A000001u}, {"1.2.3", std::nullopt},          {"1.2.3.4.5", std::nullopt},
+      {"256.1.1.1", std::nullopt},  {"1.2.3.-4", std::nullopt},       {"1..2.3", std::nullopt},
+      {".1.2.3", std::nullopt},     {"1.2.3.4.", std::nullopt},       {"0x7f.0.0.1", std::nullopt},
+      {"1.2.3.0004", std::nullopt}, {"1 .2.3.4", std::nullopt},       {" 1.2.3.4", std::nullopt},
+      {"+1.2.3.4", std::nullopt},   {"example.org", std::nullopt},    {"", std::nullopt},
+      {"99999999999.1.1.1", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(platform::ParseDottedAddress(c.text), c.address);
+  }
+}
+
 }  // namespace

@@ -44,6 +44,7 @@ void UiTest::SetUp() {
   dir.Enter();
   WriteSkin(dir.Path(), "plain", kPlainPalette);
   h.AddLocalPlayer("Kai");
+  h.game.net.master.host = "127.0.0.1:" + std::to_string(noMaster.Port());
   h.game.settings.skinName = "plain";
   ASSERT_TRUE(ui::LoadSkin(h.game, "plain"));
 }

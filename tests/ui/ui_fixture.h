@@ -8,6 +8,7 @@
 #include <string>
 
 #include "client/ui/toolkit.h"
+#include "tests/platform/loopback_http_server.h"
 #include "tests/shell/headless_game.h"
 #include "tests/support/temp_folder.h"
 
@@ -43,6 +44,8 @@ class UiTest : public ::testing::Test {
 
   test_support::TempFolder dir;
   HeadlessGame h;
+  // The server browser asks a master on this machine that refuses at once.
+  platform_test::RefusingPort noMaster;
   bool held_ = false;
 };
 
