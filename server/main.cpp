@@ -1,5 +1,6 @@
 // vuroduv-server: runs a game server in the game's data folder until Ctrl-C or
 // SIGTERM, writing one line per event to standard output.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -8,6 +9,7 @@
 
 #include "client/world/crc.h"
 #include "platform/ticks.h"
+#include "server/master_announcer.h"
 #include "server/options.h"
 #include "server/server_loop.h"
 
@@ -37,6 +39,15 @@ void PrintLine(const std::string& line) {
 // Somewhere new each run, far from where the last run's SendIDs were.
 int32_t FirstSendId(std::random_device& device) { return int32_t(device() % 0x40000000u) + 1; }
 
+// How long a stopping server waits for the master to take it off the list.
+constexpr int kWithdrawWaitMs = 1000;
+
+std::unique_ptr<server::MasterAnnouncer> OpenAnnouncer(const server::ServerConfig& config, std::string& error) {
+  const std::optional<server::MasterAddress> master = server::ParseMasterUrl(config.masterUrl, error);
+  if (!master) return nullptr;
+  return server::MasterAnnouncer::Open(*master, config.address, config.port, config.serverName, PrintLine, error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +71,15 @@ int main(int argc, char** argv) {
 
   platform::SystemTicks ticks;
   std::string error;
+  // Before the game's port is taken: a server the master could never list does not start.
+  std::unique_ptr<server::MasterAnnouncer> announcer;
+  if (!options.config.masterUrl.empty()) {
+    announcer = OpenAnnouncer(options.config, error);
+    if (!announcer) {
+      std::cerr << "vuroduv-server: --master: " << error << "\n";
+      return 1;
+    }
+  }
   std::random_device device;
   std::unique_ptr<server::ServerLoop> loop = server::ServerLoop::Open(
       options.config, std::move(*load.map), ticks, PrintLine, FirstSendId(device), error, int(device() & 0x7FFFFFFFu));
@@ -69,7 +89,16 @@ int main(int argc, char** argv) {
   }
   CatchStopSignals();
   PrintLine(loop->StartLine());
-  while (!stopRequested && loop->Healthy()) loop->RunOnce(1000);
+  server::MonotonicClock clock(ticks);
+  while (!stopRequested && loop->Healthy()) {
+    int wait = 1000;
+    if (announcer) {
+      announcer->Poll(clock.Now());
+      wait = int(std::min<int64_t>(wait, announcer->WaitBefore(clock.Now())));
+    }
+    loop->RunOnce(wait);
+  }
+  if (announcer) announcer->Withdraw(kWithdrawWaitMs);
   if (!loop->Healthy()) {
     PrintLine("stop: the socket failed; the server can hear no one");
     return 1;

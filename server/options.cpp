@@ -5,6 +5,7 @@
 
 #include "client/world/map_file.h"
 #include "platform/udp.h"
+#include "server/master_announcer.h"
 
 namespace server {
 
@@ -113,9 +114,16 @@ std::string ApplyMaxPlayers(const std::string& value, OptionState& state) {
   return "";
 }
 
+std::string ApplyMaster(const std::string& value, OptionState& state) {
+  std::string error;
+  if (!ParseMasterUrl(value, error)) return error;
+  state.config.masterUrl = value;
+  return "";
+}
+
 constexpr const char* kHelp = "--help";
 
-const std::array<OptionSpec, 10> kOptions = {{
+const std::array<OptionSpec, 11> kOptions = {{
     {"--address", "ADDRESS", "listen on this local IPv4 address only (default: every address)", ApplyAddress},
     {"--port", "PORT", "listen on this UDP port (default: 44444)", ApplyPort},
     {"--map", "NAME", "play maps/NAME.vxm; players need the same file (default: arena)", ApplyMap},
@@ -125,6 +133,7 @@ const std::array<OptionSpec, 10> kOptions = {{
     {"--welcome2", "TEXT", "second welcome line", ApplyWelcome<1>},
     {"--welcome3", "TEXT", "third welcome line", ApplyWelcome<2>},
     {"--max-players", "COUNT", "how many players may join, 1 to 14 (default: 14)", ApplyMaxPlayers},
+    {"--master", "URL", "be listed by the master server at URL (http://HOST[:PORT])", ApplyMaster},
     {kHelp, nullptr, "show this text and exit", nullptr},
 }};
 

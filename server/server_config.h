@@ -28,6 +28,7 @@ struct ServerConfig {
   std::string serverName = "Vuroduv server";
   std::array<std::string, kWelcomeLineCount> welcomeLines;
   int maxPlayers = kMaxPlayers;
+  std::string masterUrl;  // the master server that lists this one; empty: not listed
 };
 
 // The name of a game mode as the server browser shows it.
