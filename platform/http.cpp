@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 
+#include "platform/text.h"
 #include "platform/udp.h"
 
 namespace platform {
@@ -29,17 +30,6 @@ struct HttpTarget {
   std::string path;
 };
 
-std::optional<int> ParsePort(const std::string& digits) {
-  if (digits.empty() || digits.size() > 5) return std::nullopt;
-  int port = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    port = port * 10 + (c - '0');
-  }
-  if (port < 1 || port > 65535) return std::nullopt;
-  return port;
-}
-
 std::optional<HttpTarget> ParseAddress(const std::string& address) {
   const std::string prefix = "http::";
   if (address.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
@@ -51,7 +41,7 @@ std::optional<HttpTarget> ParseAddress(const std::string& address) {
   target.name = target.host;
   size_t colon = target.host.rfind(':');
   if (colon != std::string::npos) {
-    std::optional<int> port = ParsePort(target.host.substr(colon + 1));
+    std::optional<int> port = WholeNumber(target.host.substr(colon + 1), 1, 65535);
     if (!port) return std::nullopt;
     target.port = *port;
     target.name = target.host.substr(0, colon);

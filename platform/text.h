@@ -1,6 +1,7 @@
 #pragma once
 // The number and text rules shared by every part of the game.
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -37,5 +38,9 @@ int Instr(const std::string& text, const std::string& needle, int start = 1);
 std::string Trim(const std::string& text);
 // Changes A-Z only.
 std::string Lower(const std::string& text);
+
+// A number typed by a person or sent by a peer: decimal digits only (no sign, no
+// spaces, at most nine), from `low` to `high`; no value for anything else.
+std::optional<int> WholeNumber(const std::string& text, int low, int high);
 
 }  // namespace platform

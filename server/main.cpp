@@ -1,9 +1,7 @@
 // vuroduv-server: runs a game server in the game's data folder until Ctrl-C or
 // SIGTERM, writing one line per event to standard output.
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
-#include <ctime>
 #include <iostream>
 #include <random>
 
@@ -11,30 +9,12 @@
 #include "platform/ticks.h"
 #include "server/master_announcer.h"
 #include "server/options.h"
+#include "server/program_run.h"
 #include "server/server_loop.h"
 
 namespace {
 
-volatile std::sig_atomic_t stopRequested = 0;
-
-void RequestStop(int) { stopRequested = 1; }
-
-void CatchStopSignals() {
-  struct sigaction action {};
-  action.sa_handler = RequestStop;
-  sigemptyset(&action.sa_mask);
-  // No SA_RESTART: the signal ends the wait for datagrams at once.
-  action.sa_flags = 0;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-}
-
-void PrintLine(const std::string& line) {
-  const std::time_t now = std::time(nullptr);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-  std::cout << stamp << " " << line << std::endl;
-}
+using server::PrintLine;
 
 // Somewhere new each run, far from where the last run's SendIDs were.
 int32_t FirstSendId(std::random_device& device) { return int32_t(device() % 0x40000000u) + 1; }
@@ -87,10 +67,10 @@ int main(int argc, char** argv) {
     std::cerr << "vuroduv-server: " << error << "\n";
     return 1;
   }
-  CatchStopSignals();
+  server::CatchStopSignals();
   PrintLine(loop->StartLine());
   server::MonotonicClock clock(ticks);
-  while (!stopRequested && loop->Healthy()) {
+  while (!server::StopRequested() && loop->Healthy()) {
     int wait = 1000;
     if (announcer) {
       announcer->Poll(clock.Now());

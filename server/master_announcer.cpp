@@ -3,23 +3,14 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/text.h"
+
 namespace server {
 
 namespace {
 
 constexpr int kWithdrawPollMs = 5;
 constexpr int64_t kAnswerPollMs = 20;
-
-std::optional<int> PortNumber(const std::string& digits) {
-  if (digits.empty() || digits.size() > 5) return std::nullopt;
-  int port = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    port = port * 10 + (c - '0');
-  }
-  if (port < 1 || port > 65535) return std::nullopt;
-  return port;
-}
 
 }  // namespace
 
@@ -39,7 +30,7 @@ std::optional<MasterAddress> ParseMasterUrl(const std::string& url, std::string&
     return std::nullopt;
   }
   if (colon != std::string::npos) {
-    const std::optional<int> port = PortNumber(hostPort.substr(colon + 1));
+    const std::optional<int> port = platform::WholeNumber(hostPort.substr(colon + 1), 1, 65535);
     if (!port) {
       error = "\"" + url + "\": the port must be a number from 1 to 65535";
       return std::nullopt;

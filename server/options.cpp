@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "client/world/map_file.h"
+#include "platform/text.h"
 #include "platform/udp.h"
 #include "server/master_announcer.h"
 
@@ -33,16 +34,7 @@ struct OptionSpec {
   Apply apply;
 };
 
-std::optional<int> WholeNumber(const std::string& text, int low, int high) {
-  if (text.empty() || text.size() > 6) return std::nullopt;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value < low || value > high) return std::nullopt;
-  return value;
-}
+using platform::WholeNumber;
 
 bool HasControlCharacter(const std::string& text) {
   for (unsigned char c : text)

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/text.h"
+
 namespace net {
 
 namespace {
@@ -13,14 +15,7 @@ bool IsHostCharacter(char c) {
 }
 
 std::string PortFault(const std::string& digits) {
-  if (digits.empty() || digits.size() > 5) return "the port must be a number from 1 to 65535";
-  int port = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return "the port must be a number from 1 to 65535";
-    port = port * 10 + (c - '0');
-  }
-  if (port < 1 || port > 65535) return "the port must be a number from 1 to 65535";
-  return "";
+  return platform::WholeNumber(digits, 1, 65535) ? "" : "the port must be a number from 1 to 65535";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/text.h"
+
 namespace master {
 
 namespace {
@@ -35,16 +37,11 @@ std::optional<MessageKind> KindOf(const std::string& word) {
   return std::nullopt;
 }
 
-// A decimal number from `low` to `high` with no sign, no leading zero and at most 6 digits.
+// A decimal number from `low` to `high`, written without a leading zero: each value
+// has one spelling.
 std::optional<int> Number(const std::string& text, int low, int high) {
-  if (text.empty() || text.size() > 6 || (text[0] == '0' && text.size() > 1)) return std::nullopt;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value < low || value > high) return std::nullopt;
-  return value;
+  if (text.size() > 1 && text[0] == '0') return std::nullopt;
+  return platform::WholeNumber(text, low, high);
 }
 
 // Splits off the first word; the rest follows a single space. False when there is no space.

@@ -1,36 +1,10 @@
 // vuroduv-master: keeps the list of game servers that the game's server browser
 // reads, until Ctrl-C or SIGTERM, writing one line per event to standard output.
-#include <csignal>
-#include <ctime>
 #include <iostream>
 
 #include "server/master/master_options.h"
 #include "server/master/master_server.h"
-
-namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void RequestStop(int) { stopRequested = 1; }
-
-void CatchStopSignals() {
-  struct sigaction action {};
-  action.sa_handler = RequestStop;
-  sigemptyset(&action.sa_mask);
-  // No SA_RESTART: the signal ends the wait in poll at once.
-  action.sa_flags = 0;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-}
-
-void PrintLine(const std::string& line) {
-  const std::time_t now = std::time(nullptr);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-  std::cout << stamp << " " << line << std::endl;
-}
-
-}  // namespace
+#include "server/program_run.h"
 
 int main(int argc, char** argv) {
   const master::ParsedOptions options = master::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -43,14 +17,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string error;
-  std::unique_ptr<master::MasterServer> server = master::MasterServer::Open(options.config, PrintLine, error);
-  if (!server) {
+  std::unique_ptr<master::MasterServer> service = master::MasterServer::Open(options.config, server::PrintLine, error);
+  if (!service) {
     std::cerr << "vuroduv-master: " << error << "\n";
     return 1;
   }
-  CatchStopSignals();
-  PrintLine(server->StartLine());
-  while (!stopRequested) server->RunOnce(1000);
-  PrintLine("stop");
+  server::CatchStopSignals();
+  server::PrintLine(service->StartLine());
+  while (!server::StopRequested()) service->RunOnce(1000);
+  server::PrintLine("stop");
   return 0;
 }

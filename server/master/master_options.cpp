@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/text.h"
 #include "platform/udp.h"
 
 namespace master {
@@ -21,16 +22,7 @@ const char* const kHelp =
     "  --expiry SECONDS    drop a server not announced for this long (default: 180)\n"
     "  --help              show this text\n";
 
-std::optional<int> WholeNumber(const std::string& text, int low, int high) {
-  if (text.empty() || text.size() > 6) return std::nullopt;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value < low || value > high) return std::nullopt;
-  return value;
-}
+using platform::WholeNumber;
 
 // Empty when stored, otherwise why not.
 std::string Apply(const std::string& name, const std::string& value, MasterConfig& config) {

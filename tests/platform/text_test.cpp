@@ -158,4 +158,21 @@ TEST(LowerText, ChangesOnlyAtoZ) {
   EXPECT_EQ(platform::Lower(""), "");
 }
 
+TEST(WholeNumberText, TakesOnlyPlainDigitsWithinTheRange) {
+  const struct {
+    const char* text;
+    std::optional<int> value;
+  } cases[] = {
+      {"8080", 8080}, {"1", 1}, {"65535", 65535}, {"007", 7}, {"999999999", std::nullopt},
+      {"0", std::nullopt}, {"65536", std::nullopt}, {"", std::nullopt}, {"-1", std::nullopt},
+      {"+5", std::nullopt}, {" 5", std::nullopt}, {"5 ", std::nullopt}, {"12ab", std::nullopt},
+      {"1000000000", std::nullopt}, {"99999999999999999999", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(platform::WholeNumber(c.text, 1, 65535), c.value);
+  }
+  EXPECT_EQ(platform::WholeNumber("999999999", 0, 999999999), 999999999);
+}
+
 }  // namespace

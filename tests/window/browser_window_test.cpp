@@ -15,33 +15,24 @@
 namespace {
 
 using platform::Pixmap;
-using platform::Rgb;
 using namespace window_test;
 
-// The generated steel skin: the panel's fill and the selection bar.
-constexpr Rgb kSteelFrame{22, 28, 42};
-constexpr Rgb kSteelBody{48, 60, 82};
-
 // The 640 x 466 browser opens centred, its title bar's corner at the screen's.
-constexpr int kBrowserX = 0;
-constexpr int kBrowserY = 240 - (466 + 15) / 2;
+constexpr Place kBrowser = Centred(640, 466);
+constexpr int kBrowserX = kBrowser.x;
+constexpr int kBrowserY = kBrowser.y;
 constexpr int kOnlineY = kSoloY + 30;
 
-// Text drawn in a row of the list: pixels that are neither the panel nor the selection bar.
-int RowInk(const Pixmap& shot, int row) {
-  const int top = kBrowserY + 76 + 16 * row;
-  const int all = (630 - 10) * 16;
-  return all - CountColour(shot, kBrowserX + 10, top, kBrowserX + 630, top + 16, kSteelFrame) -
-         CountColour(shot, kBrowserX + 10, top, kBrowserX + 630, top + 16, kSteelBody);
-}
-
-// Text in one column of a row.
+// Text drawn in a row of the list between x0 and x1 (from the window's left edge):
+// pixels that are neither the panel nor the selection bar.
 int CellInk(const Pixmap& shot, int row, int x0, int x1) {
   const int top = kBrowserY + 76 + 16 * row;
   const int all = (x1 - x0) * 16;
   return all - CountColour(shot, kBrowserX + x0, top, kBrowserX + x1, top + 16, kSteelFrame) -
          CountColour(shot, kBrowserX + x0, top, kBrowserX + x1, top + 16, kSteelBody);
 }
+
+int RowInk(const Pixmap& shot, int row) { return CellInk(shot, row, 10, 630); }
 
 // A game server started in the data folder, told to keep itself on the master's list.
 class GameServer : public test_support::ChildProgram {

@@ -67,6 +67,16 @@ class PlayFolder {
   test_support::TempFolder folder_;
 };
 
+// The generated steel skin's palette rows 4 and 5: window frames and panels, window bodies and selection bars.
+constexpr platform::Rgb kSteelFrame{22, 28, 42};
+constexpr platform::Rgb kSteelBody{48, 60, 82};
+
+// The windows open centred: a w x h window has its title bar's corner here.
+struct Place {
+  int x, y, w, h;
+};
+constexpr Place Centred(int w, int h) { return {320 - w / 2, 240 - (h + 15) / 2, w, h}; }
+
 // The title menu's buttons, as the 130 x 200 window opens centred.
 constexpr int kMenuButtonX = 319;
 constexpr int kSoloY = 169;

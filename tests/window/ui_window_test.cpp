@@ -12,17 +12,9 @@ using platform::Pixmap;
 using platform::Rgb;
 using namespace window_test;
 
-// Colours of the generated skins (palette rows 4 and 5: frame, body; the check mark).
-constexpr Rgb kSteelFrame{22, 28, 42};
-constexpr Rgb kSteelBody{48, 60, 82};
+// Colours of the generated skins besides the steel frame and body: the check mark, another skin's body.
 constexpr Rgb kSteelCheck{96, 206, 236};
 constexpr Rgb kMossBody{60, 80, 44};
-
-// The windows open centred: a w x h window has its title bar's corner here.
-struct Place {
-  int x, y, w, h;
-};
-constexpr Place Centred(int w, int h) { return {320 - w / 2, 240 - (h + 15) / 2, w, h}; }
 
 constexpr Place kWelcome = Centred(130, 200);
 constexpr Place kMainMenu = Centred(130, 250);
