@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
+constexpr const char* kWindowTitle = "Vuroduv";
+constexpr const char* kWindowIcon = "gfx/misc/icon1.ico";
 
 platform::GraphicsMode ChooseGraphicsMode(const Settings& settings) {
   platform::GraphicsMode mode;
@@ -29,8 +31,8 @@ platform::GraphicsMode ChooseGraphicsMode(const Settings& settings) {
 void DressWindow(Game& game) {
   auto& graphics = game.graphics();
   graphics.RemoveCloseCommand();
-  graphics.SetWindowTitle("Vuroduv");
-  graphics.SetWindowIcon("gfx/misc/icon1.ico");
+  graphics.SetWindowTitle(kWindowTitle);
+  graphics.SetWindowIcon(kWindowIcon);
   int desktopW = 0, desktopH = 0;
   graphics.DesktopSize(&desktopW, &desktopH);
   graphics.PlaceWindow(desktopW / 2 - kScreenWidth / 2, desktopH / 2 - kScreenHeight / 2);
@@ -72,8 +74,11 @@ bool Startup(Game& game) {
   if (game.settings.displayMode == 2) {
     DressWindow(game);
   } else {
-    // Full screen has no caption to show, but the close command is refused all the same.
+    // Full screen keeps the close command refused, and its title and icon too:
+    // desktops show them in their task lists and window switchers.
     graphics.RemoveCloseCommand();
+    graphics.SetWindowTitle(kWindowTitle);
+    graphics.SetWindowIcon(kWindowIcon);
   }
   s.fpsNextSecond = game.Clock() + 1;
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/sdl/glyph_atlas.h"
+#include "platform/sdl/x11_full_screen.h"
 
 namespace platform::sdl {
 namespace {
@@ -92,6 +93,7 @@ bool SdlGraphics::Open(const GraphicsMode& mode) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (icon_) ApplyIcon();
+  if (mode.depth != 0) FillScreenWithoutWindowManager(window_);
   UpdateLayout();
   if (mode.refreshRate > 0) pacer_ = std::make_unique<FramePacer>(ticks_, mode.refreshRate);
   return true;
@@ -149,9 +151,13 @@ std::string SdlGraphics::RendererName() const {
 void SdlGraphics::Flip() {
   pump_.Pump();
   if (renderer_ == nullptr) return;
+  // The window's own size, which SDL reports only while no texture is the target.
+  SDL_SetRenderTarget(renderer_, nullptr);
   int outputW = 0, outputH = 0;
   SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
   WindowLayout fit = FitPicture(outputW, outputH, width_, height_);
+  // The pointer is read against the picture as it is presented.
+  layout_ = fit;
   // Whole multiples keep hard pixels; any other stretch is smoothed so that
   // pixel columns do not come out in uneven widths.
   bool smooth = fit.w % width_ != 0 || fit.h % height_ != 0;
@@ -160,7 +166,6 @@ void SdlGraphics::Flip() {
     SDL_SetTextureScaleMode(backBuffer_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     backBufferSmooth_ = smooth;
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -190,9 +195,14 @@ void SdlGraphics::ApplyClip() {
 }
 
 void SdlGraphics::UpdateLayout() {
-  if (window_ == nullptr) return;
+  if (renderer_ == nullptr) return;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, nullptr);
   int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_SetRenderTarget(renderer_, target);
+  // Switching targets drops the clip rectangle.
+  ApplyClip();
   layout_ = FitPicture(w, h, width_, height_);
 }
 

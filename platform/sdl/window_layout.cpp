@@ -14,15 +14,20 @@ WindowLayout FitPicture(int windowWidth, int windowHeight, int pictureWidth, int
     layout.h = layout.pictureHeight;
     return layout;
   }
-  // Compare aspect ratios in integers so that an exact fit stays exact.
-  long long wideness = (long long)windowWidth * layout.pictureHeight;
-  long long pictureWideness = (long long)layout.pictureWidth * windowHeight;
-  if (wideness >= pictureWideness) {
+  const long long pw = layout.pictureWidth, ph = layout.pictureHeight;
+  const long long factor = std::min(windowWidth / pw, windowHeight / ph);
+  if (factor >= 1 && 2 * (factor * pw) * (factor * ph) > (long long)windowWidth * windowHeight) {
+    // Whole pixels where they cover more than half the window.
+    layout.w = int(factor * pw);
+    layout.h = int(factor * ph);
+  } else if ((long long)windowWidth * ph >= pw * windowHeight) {
+    // Otherwise as large as the shape allows. Aspect ratios are compared in
+    // integers so that an exact fit stays exact.
     layout.h = windowHeight;
-    layout.w = int((long long)layout.pictureWidth * windowHeight / layout.pictureHeight);
+    layout.w = int(pw * windowHeight / ph);
   } else {
     layout.w = windowWidth;
-    layout.h = int((long long)layout.pictureHeight * windowWidth / layout.pictureWidth);
+    layout.h = int(ph * windowWidth / pw);
   }
   layout.x = (windowWidth - layout.w) / 2;
   layout.y = (windowHeight - layout.h) / 2;

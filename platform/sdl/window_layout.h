@@ -15,8 +15,10 @@ struct WindowLayout {
   int h = 480;
 };
 
-// Fits the picture into the window keeping its aspect ratio, centred, with
-// black bars where the shapes differ.
+// Fits the picture into the window, centred, with black bars where the shapes
+// differ: scaled by the largest whole factor that fits when that covers more
+// than half of the window (hard pixels), otherwise as large as fits keeping its
+// aspect ratio (the presenter smooths such a stretch).
 WindowLayout FitPicture(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight);
 
 // Maps a window position to picture pixels, clamped to the picture.

@@ -233,31 +233,56 @@ TEST(TypedTextTest, Utf8BecomesEightBitCodes) {
   }
 }
 
-TEST(WindowLayoutTest, PictureFitsTheWindowAndPointerMapsBack) {
-  using platform::sdl::FitPicture;
+struct FitCase {
+  int windowW, windowH;
+  int x, y, w, h;  // the picture's rectangle in the window
+};
+
+TEST(WindowLayoutTest, PictureTakesWholePixelsWhereTheyFillMostOfTheWindowElseTheLargest43Fit) {
+  const FitCase cases[] = {
+      {640, 480, 0, 0, 640, 480},        // the window the game asks for
+      {1280, 960, 0, 0, 1280, 960},      // exactly twice
+      {1920, 1080, 320, 60, 1280, 960},  // twice covers 59 %: hard pixels, bars all round
+      {2560, 1440, 320, 0, 1920, 1440},  // three times
+      {1300, 1000, 10, 20, 1280, 960},   // twice, a little room left
+      {1024, 768, 0, 0, 1024, 768},      // once would cover 39 %: stretched
+      {1366, 768, 171, 0, 1024, 768},    // stretched to the height, bars left and right
+      {1000, 700, 33, 0, 933, 700},
+      {640, 960, 0, 240, 640, 480},  // once covers exactly half: the 4:3 fit, bars above and below
+      {800, 1200, 0, 300, 800, 600},
+      {320, 240, 0, 0, 320, 240},  // smaller than the picture: shrunk
+      {0, 0, 0, 0, 640, 480},      // no window size known yet
+  };
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.windowW) + "x" + std::to_string(c.windowH));
+    const platform::sdl::WindowLayout fit = platform::sdl::FitPicture(c.windowW, c.windowH, 640, 480);
+    EXPECT_EQ(fit.x, c.x);
+    EXPECT_EQ(fit.y, c.y);
+    EXPECT_EQ(fit.w, c.w);
+    EXPECT_EQ(fit.h, c.h);
+  }
+}
+
+TEST(WindowLayoutTest, PointerMapsBackToThePictureAndHoldsAtItsEdgesOnTheBars) {
   using platform::sdl::WindowToPicture;
-  platform::sdl::WindowLayout same = FitPicture(640, 480, 640, 480);
-  EXPECT_EQ(same.x, 0);
-  EXPECT_EQ(same.w, 640);
-  // A wide desktop: bars left and right, picture scaled 2.25.
-  platform::sdl::WindowLayout wide = FitPicture(1920, 1080, 640, 480);
-  EXPECT_EQ(wide.w, 1440);
-  EXPECT_EQ(wide.h, 1080);
-  EXPECT_EQ(wide.x, 240);
-  EXPECT_EQ(wide.y, 0);
+  const platform::sdl::WindowLayout wide = platform::sdl::FitPicture(1920, 1080, 640, 480);
   int x = -1, y = -1;
-  WindowToPicture(wide, 240 + 1440 / 2, 540, &x, &y);
+  WindowToPicture(wide, 320 + 1280 / 2, 60 + 960 / 2, &x, &y);
   EXPECT_EQ(x, 320);
   EXPECT_EQ(y, 240);
-  WindowToPicture(wide, 10, 1079, &x, &y);  // on the bar: held at the edge
+  WindowToPicture(wide, 320 + 2 * 568 + 1, 60 + 2 * 468, &x, &y);  // both window pixels of a game pixel
+  EXPECT_EQ(x, 568);
+  EXPECT_EQ(y, 468);
+  WindowToPicture(wide, 10, 1079, &x, &y);  // on the bars
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 479);
-  // A tall window: bars above and below.
-  platform::sdl::WindowLayout tall = FitPicture(640, 960, 640, 480);
-  EXPECT_EQ(tall.y, 240);
-  EXPECT_EQ(tall.h, 480);
-  platform::sdl::WindowLayout none = FitPicture(0, 0, 640, 480);
-  EXPECT_EQ(none.w, 640);
+  WindowToPicture(wide, 1919, 0, &x, &y);
+  EXPECT_EQ(x, 639);
+  EXPECT_EQ(y, 0);
+  const platform::sdl::WindowLayout stretched = platform::sdl::FitPicture(1000, 700, 640, 480);
+  WindowToPicture(stretched, 33 + 932, 699, &x, &y);
+  EXPECT_EQ(x, 639);
+  EXPECT_EQ(y, 479);
 }
 
 TEST_F(InputTest, MouseInAFullScreenWindowReadsInScreenPixels) {

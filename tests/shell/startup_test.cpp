@@ -69,6 +69,9 @@ TEST_F(Startup, WithoutASettingsFileOpensFullScreenWithTheSecondRenderer) {
   EXPECT_EQ(h.graphics.mode.refreshRate, -1);
   EXPECT_EQ(h.graphics.mode.driver, platform::Driver::Direct3D);
   EXPECT_TRUE(h.graphics.closeRemoved);
+  // Desktops still name the full-screen window and show its icon.
+  EXPECT_EQ(h.graphics.title, "Vuroduv");
+  EXPECT_EQ(h.graphics.iconPath, "gfx/misc/icon1.ico");
   EXPECT_EQ(h.game.players.Local()->colour, 1);
 }
 

@@ -37,14 +37,14 @@ std::optional<int> ReadDisplayNumber(int fd) {
 
 // Xvfb picks a free display number itself and reports it through a pipe, so that
 // sessions started side by side never share a display.
-XSession::XSession() {
+XSession::XSession(const std::string& screen) {
   int channel[2];
   if (pipe(channel) != 0) return;
   xvfb_ = fork();
   if (xvfb_ == 0) {
     close(channel[0]);
     const std::string fd = std::to_string(channel[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", nullptr);
     _exit(127);
   }
   close(channel[1]);
@@ -59,7 +59,26 @@ XSession::XSession() {
 }
 
 XSession::~XSession() {
+  if (windowManager_ > 0) Stop(windowManager_);
   if (xvfb_ > 0) Stop(xvfb_);
+}
+
+bool XSession::StartWindowManager() {
+  windowManager_ = fork();
+  if (windowManager_ == 0) {
+    setenv("DISPLAY", display_.c_str(), 1);
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    execlp("openbox", "openbox", nullptr);
+    _exit(127);
+  }
+  // It announces itself on the root window once it has taken over.
+  for (int i = 0; i < 150; ++i) {
+    if (Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos) return true;
+    if (!IsRunning(windowManager_)) return false;
+    Sleep(100);
+  }
+  return false;
 }
 
 pid_t XSession::Launch(const std::string& program, const std::string& folder) {

@@ -11,12 +11,16 @@
 
 class XSession {
  public:
-  XSession();  // starts Xvfb on a free display number
+  // Starts Xvfb on a free display number with one screen of this size
+  // ("WIDTHxHEIGHTxDEPTH").
+  explicit XSession(const std::string& screen = "1024x768x24");
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
   bool Ready() const { return xvfb_ > 0; }
+  // Starts openbox on this display and waits until it manages windows.
+  bool StartWindowManager();
   const std::string& Display() const { return display_; }
 
   // Starts a program in `folder` with DISPLAY set; returns its process id.
@@ -34,4 +38,5 @@ class XSession {
  private:
   std::string display_;
   pid_t xvfb_ = -1;
+  pid_t windowManager_ = -1;
 };
