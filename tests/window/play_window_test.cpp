@@ -83,11 +83,15 @@ class PlayWindow : public ClientWindow {
   }
   void ButtonDown(int button) { x.Run("xdotool mousedown " + std::to_string(button)); }
   void ButtonUp(int button) { x.Run("xdotool mouseup " + std::to_string(button)); }
-  // A press held over a few frames, where the pointer is.
+  // A press held over a few frames, where the pointer is. The pointer then stays
+  // put for a few frames more: a push button fires on the frame that sees the
+  // button up with the pointer still over it, and a pointer moved away at once can
+  // reach the client in that same frame.
   void Click(int button, int holdMs = 150) {
     ButtonDown(button);
     Wait(holdMs);
     ButtonUp(button);
+    Wait(100);
   }
 
   Pixmap Look(const std::string& name) {
@@ -562,9 +566,10 @@ TEST_F(PlayWindow, OnASmallMapAPlayerFightsItsWayToALevelUp) {
   if (Count(*banner, kBannerBand, IsGold) <= 40)
     banner = WaitFor("play-trial-banner.png", 3, [](const Pixmap& s) { return Count(s, kBannerBand, IsGold) > 40; });
   EXPECT_TRUE(banner) << "no banner letters";
-  // The coins of the last kill lie on the floor.
-  const Pixmap coins = Look("play-trial-coins.png");
-  EXPECT_GT(Count(coins, kHallFloor, IsCoinRim), 10) << "no coins on the floor";
+  // The coins of the last kill lie on the floor, once they have stopped bouncing.
+  auto fallen = WaitFor("play-trial-coins.png", 5, [](const Pixmap& s) { return Count(s, kHallFloor, IsCoinRim) > 10; });
+  EXPECT_TRUE(fallen) << "no coins on the floor";
+  const Pixmap coins = fallen ? *fallen : Look("play-trial-coins.png");
 
   // "Level Up!" opens the player's status: the new level, points to spend and the
   // Zenny so far.
