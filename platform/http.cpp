@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <string_view>
 
 #include "platform/text.h"
 #include "platform/udp.h"
@@ -110,28 +112,6 @@ bool SendAll(int fd, const std::string& bytes, Clock::time_point deadline) {
   return true;
 }
 
-// Everything the server sends until it closes the connection. Each wait for more is
-// limited, and so is the whole read, so that a server trickling bytes cannot hold the
-// game for long either.
-std::optional<std::vector<uint8_t>> ReceiveAll(int fd, int timeoutMilliseconds) {
-  std::vector<uint8_t> response;
-  uint8_t chunk[4096];
-  auto finalDeadline = Clock::now() + std::chrono::milliseconds(timeoutMilliseconds) * kWholeReadTimeouts;
-  for (;;) {
-    auto deadline = std::min(finalDeadline, Clock::now() + std::chrono::milliseconds(timeoutMilliseconds));
-    ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
-    if (got == 0) return response;
-    if (got > 0) {
-      response.insert(response.end(), chunk, chunk + got);
-      if (response.size() > kMaxResponseBytes) return std::nullopt;
-    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (!WaitFor(fd, POLLIN, deadline)) return std::nullopt;
-    } else if (errno != EINTR) {
-      return std::nullopt;
-    }
-  }
-}
-
 // "HTTP/" and a version without spaces, one or more spaces, then three digits that
 // end the line or are followed by a space.
 int StatusOf(const std::string& line) {
@@ -150,17 +130,132 @@ int StatusOf(const std::string& line) {
   return status;
 }
 
+// The answer as it arrives. Header lines, which follow the stream's own line rule,
+// are dropped up to the first empty one after the first line's status is taken; what
+// follows is the body, taken line by line, so that the lines a server has sent can be
+// read even while it keeps the connection open.
+class Answer {
+ public:
+  // Adds received bytes; false when the answer has grown too large to be a list.
+  bool Add(const uint8_t* data, size_t size) {
+    bytes_.insert(bytes_.end(), data, data + size);
+    if (!bodyStart_) ReadHeaderLines();
+    return bytes_.size() <= kMaxResponseBytes;
+  }
+
+  // No more bytes come: a last header line the server left unended is read as one.
+  void Closed() {
+    if (bodyStart_ || headerEnd_ >= bytes_.size()) return;
+    const std::string_view text(reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
+    size_t pos = headerEnd_;
+    TakeHeaderLine(ReadTextLine(text, pos));
+    headerEnd_ = pos;
+  }
+
+  int Status() const { return status_; }
+  bool InBody() const { return bodyStart_.has_value(); }
+  // A "Content-Length" header says where the body ends without waiting for the close.
+  bool Complete() const { return bodyStart_ && contentLength_ && bytes_.size() - *bodyStart_ >= *contentLength_; }
+
+  // The server closed the connection: everything after the headers (none when they never ended).
+  ByteReader WholeBody() const { return Body(bytes_.size()); }
+  // The server went quiet without closing: the body up to the end of its last whole line.
+  ByteReader WholeLines() const {
+    size_t end = bytes_.size();
+    while (end > *bodyStart_ && bytes_[end - 1] != '\n' && bytes_[end - 1] != 0) --end;
+    return Body(end);
+  }
+
+ private:
+  ByteReader Body(size_t end) const {
+    const size_t start = std::min(bodyStart_.value_or(bytes_.size()), end);
+    if (contentLength_) end = std::min(end, start + *contentLength_);
+    return ByteReader(
+        std::vector<uint8_t>(bytes_.begin() + std::ptrdiff_t(start), bytes_.begin() + std::ptrdiff_t(end)));
+  }
+
+  // Reads the header lines that have arrived whole; a line still arriving waits for more bytes.
+  void ReadHeaderLines() {
+    const std::string_view text(reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
+    while (headerEnd_ < text.size()) {
+      if (text.find_first_of(std::string_view("\n\0", 2), headerEnd_) == std::string_view::npos) return;
+      size_t pos = headerEnd_;
+      const std::string line = ReadTextLine(text, pos);
+      headerEnd_ = pos;
+      if (line.empty()) {
+        bodyStart_ = headerEnd_;
+        return;
+      }
+      TakeHeaderLine(line);
+    }
+  }
+
+  void TakeHeaderLine(const std::string& line) {
+    if (!firstLineRead_) {
+      firstLineRead_ = true;
+      status_ = StatusOf(line);
+    }
+    TakeContentLength(line);
+  }
+
+  void TakeContentLength(const std::string& line) {
+    const std::string name = "content-length:";
+    if (line.size() < name.size()) return;
+    for (size_t i = 0; i < name.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(line[i])) != name[i]) return;
+    size_t at = line.find_first_not_of(" \t", name.size());
+    if (at == std::string::npos || line[at] < '0' || line[at] > '9') return;
+    size_t length = 0;
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) {
+      length = length * 10 + size_t(line[at] - '0');
+      if (length > kMaxResponseBytes) return;
+    }
+    contentLength_ = length;
+  }
+
+  std::vector<uint8_t> bytes_;
+  size_t headerEnd_ = 0;
+  std::optional<size_t> bodyStart_;
+  std::optional<size_t> contentLength_;
+  bool firstLineRead_ = false;
+  int status_ = 0;
+};
+
+// Reads the answer until the server closes the connection or the body is complete.
+// Each wait for more is limited, and so is the whole read, so that a server trickling
+// bytes cannot hold the game for long either; when a wait runs out, the body lines
+// that have arrived whole are the answer, and without a body there is none.
+std::optional<HttpAnswer> ReceiveAnswer(int fd, int timeoutMilliseconds) {
+  Answer answer;
+  uint8_t chunk[4096];
+  auto finalDeadline = Clock::now() + std::chrono::milliseconds(timeoutMilliseconds) * kWholeReadTimeouts;
+  for (;;) {
+    if (answer.Complete()) return HttpAnswer{answer.Status(), answer.WholeBody()};
+    auto deadline = std::min(finalDeadline, Clock::now() + std::chrono::milliseconds(timeoutMilliseconds));
+    ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+    if (got == 0) {
+      answer.Closed();
+      return HttpAnswer{answer.Status(), answer.WholeBody()};
+    }
+    if (got > 0) {
+      if (!answer.Add(chunk, size_t(got))) return std::nullopt;
+      continue;
+    }
+    if (errno == EINTR) continue;
+    const bool waited = (errno == EAGAIN || errno == EWOULDBLOCK) && WaitFor(fd, POLLIN, deadline);
+    if (waited) continue;
+    if (!answer.InBody()) return std::nullopt;
+    return HttpAnswer{answer.Status(), answer.WholeLines()};
+  }
+}
+
 }  // namespace
 
 HttpAnswer SplitHttpAnswer(std::vector<uint8_t> bytes) {
-  ByteReader header(std::move(bytes));
-  HttpAnswer answer;
-  std::string line = header.AtEnd() ? std::string() : header.ReadLine();
-  answer.status = StatusOf(line);
-  while (!line.empty() && !header.AtEnd()) line = header.ReadLine();
-  const std::vector<uint8_t>& all = header.Bytes();
-  answer.body = ByteReader(std::vector<uint8_t>(all.begin() + std::ptrdiff_t(header.Position()), all.end()));
-  return answer;
+  Answer answer;
+  answer.Add(bytes.data(), bytes.size());
+  answer.Closed();
+  return HttpAnswer{answer.Status(), answer.WholeBody()};
 }
 
 std::optional<ByteReader> HttpRead(const std::string& address) {
@@ -186,9 +281,7 @@ std::optional<HttpAnswer> HttpGet(const std::string& address, int timeoutMillise
   if (!Connect(socket.fd(), ip, target->port, deadline)) return std::nullopt;
   std::string request = "GET " + target->path + " HTTP/1.0\r\n" + "Host: " + target->host + "\r\n" + "\r\n";
   if (!SendAll(socket.fd(), request, deadline)) return std::nullopt;
-  std::optional<std::vector<uint8_t>> response = ReceiveAll(socket.fd(), timeoutMilliseconds);
-  if (!response) return std::nullopt;
-  return SplitHttpAnswer(std::move(*response));
+  return ReceiveAnswer(socket.fd(), timeoutMilliseconds);
 }
 
 }  // namespace platform

@@ -35,10 +35,19 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<FILE, FileCloser>;
 
-bool IsRegularFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 bool WriteAllTo(FILE* file, const std::vector<uint8_t>& bytes) {
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
@@ -55,14 +64,19 @@ int32_t ByteReader::ReadInt() { return int32_t(ReadLittleEndian(bytes_, pos_, 4)
 
 float ByteReader::ReadFloat() { return std::bit_cast<float>(ReadLittleEndian(bytes_, pos_, 4)); }
 
-std::string ByteReader::ReadLine() {
+std::string ReadTextLine(std::string_view text, size_t& pos) {
   std::string line;
-  while (pos_ < bytes_.size()) {
-    uint8_t byte = bytes_[pos_++];
-    if (byte == '\n' || byte == 0) break;
-    if (byte != '\r') line.push_back(char(byte));
+  while (pos < text.size()) {
+    const char c = text[pos++];
+    if (c == '\n' || c == '\0') break;
+    if (c != '\r') line.push_back(c);
   }
   return line;
+}
+
+std::string ByteReader::ReadLine() {
+  const std::string_view text(reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
+  return ReadTextLine(text, pos_);
 }
 
 void ByteWriter::WriteByte(int value) { WriteLittleEndian(bytes_, uint32_t(value), 1); }
@@ -84,15 +98,25 @@ void ByteWriter::WriteBytes(const std::vector<uint8_t>& bytes) {
 }
 
 std::optional<ByteReader> ReadFile(const std::string& path) {
-  // fopen happily opens a folder on Linux and then fails on the first read.
-  if (!IsRegularFile(path)) return std::nullopt;
-  FileHandle file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[65536];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
-  if (std::ferror(file.get())) return std::nullopt;
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const int fd = file.get();
+  if (fd < 0) return std::nullopt;
+  // A folder opens too on Linux, and fails only on the first read.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  // Read straight into a buffer of the file's size; a file that grows meanwhile
+  // is read on to its new end.
+  std::vector<uint8_t> bytes(size_t(info.st_size) + 1);
+  size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    done += size_t(got);
+  }
+  bytes.resize(done);
   return ByteReader(std::move(bytes));
 }
 

@@ -6,9 +6,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
+
+// The one line rule of every text the system reads: a line ends at a LF byte, a zero
+// byte or the end of the data, and CR bytes are dropped. Reads the line that starts
+// at `pos` and moves `pos` past its end.
+std::string ReadTextLine(std::string_view text, size_t& pos);
 
 class ByteReader {
  public:

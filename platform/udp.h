@@ -23,7 +23,9 @@ class UdpStream {
 
   // Takes one waiting datagram, at most 1024 bytes of it, into the receive buffer and
   // returns the sender's address. Returns 0 at once when nothing waits, keeping the
-  // previous buffer. A receive error closes the stream for good.
+  // previous buffer. A receive error closes the stream for good, except the reports of
+  // refused or unreachable earlier sends: those keep it open, so that a server that is
+  // down for a moment does not end the stream.
   uint32_t Receive();
   ByteReader& In() { return in_; }
   // The length the last received datagram had on the wire, which is more than the

@@ -33,14 +33,14 @@ void LoadMapFromBytes(Game& game, const std::vector<uint8_t>& bytes, const std::
   // A first walk over the bytes only checks that the file is whole, so that a broken
   // file costs nothing: the map in play stays.
   MapFile header;
-  const MapWalkResult check = WalkMap(bytes, MapReading::Lenient, header, [](const MapRecord&) {});
+  const MapWalkResult check = WalkMap(bytes, MapReading::Lenient, header, MapRecordVisitor());
   if (!check.Ok()) {
     std::cerr << "Map \"" << label << "\" refused: " << check.error << "; the current map stays\n";
     return;
   }
 
   EmptyWorld(game);
-  LoadTileSet(game.world.tileSet, header.tileSetImage);
+  LoadTileSet(game.world.tileSet, header.tileSetImage, game.graphics().State().maskColour);
   MapCellWriter writer(game, label);
   WalkMap(bytes, MapReading::Lenient, header, [&](const MapRecord& record) { writer.Write(record); });
   writer.ReportRefusals();

@@ -11,6 +11,8 @@ namespace {
 constexpr int kScreenWidth = kScreenColumns * 24;
 constexpr int kScreenHeight = kScreenRows * 24;
 const char* const kBackgroundFolder = "gfx/misc/backgrounds/";
+// Backgrounds load as the other pictures do by default: masked and filtered.
+constexpr int kBackgroundFlags = platform::kImageMasked | platform::kImageFiltered;
 
 void TakeRoomEdges(Game& game, int sx, int sy) {
   shell::Camera& camera = game.shell.camera;
@@ -29,7 +31,7 @@ void LoadRoomBackground(Game& game, int sx, int sy) {
   const std::string& name = game.world.RoomBackground[size_t(sx)][size_t(sy)];
   if (name.empty()) return;
   const std::string path = kBackgroundFolder + name;
-  game.world.background = platform::LoadImage(path, 0, game.graphics().State().maskColour);
+  game.world.background = platform::LoadImage(path, kBackgroundFlags, game.graphics().State().maskColour);
   if (!game.world.background) std::cerr << "The background \"" << path << "\" cannot be loaded\n";
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/stream.h"
 #include "platform/text.h"
 
 namespace world {
@@ -35,14 +36,8 @@ class ConfigReader {
 
   void Read(std::string_view text) {
     int lineNumber = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string_view::npos) end = text.size();
-      ++lineNumber;
-      ReadLine(WithoutCarriageReturns(text.substr(start, end - start)), lineNumber);
-      start = end + 1;
-    }
+    size_t pos = 0;
+    while (pos < text.size()) ReadLine(platform::ReadTextLine(text, pos), ++lineNumber);
     if (refused_ > kMaxRefusalMessages) {
       result_.refusals.push_back("Tile set \"" + setName_ + "\": " + platform::IntText(refused_ - kMaxRefusalMessages) +
                                  " more lines with tiles outside the set ignored");
@@ -52,12 +47,6 @@ class ConfigReader {
   TileSetConfig Take() { return std::move(result_); }
 
  private:
-  static std::string WithoutCarriageReturns(std::string_view raw) {
-    std::string line(raw);
-    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
-    return line;
-  }
-
   void ReadLine(const std::string& line, int lineNumber) {
     if (line.empty() || line[0] == '#') return;
     const bool particlesHeader = IsHeader(line, ".Particles");

@@ -25,7 +25,8 @@ struct TileSetConfig {
   std::vector<std::string> refusals;
 };
 
-// Lines end at LF, CRs are dropped. `setName` only names the set in refusals.
+// Lines follow the platform's line rule (LF, a zero byte or the end; CRs dropped).
+// `setName` only names the set in refusals.
 // A negative tile count counts as none.
 TileSetConfig ParseTileSetConfig(std::string_view text, int tileCount, const std::string& setName);
 

@@ -21,7 +21,7 @@ constexpr platform::Rgb kTileMaskColour{0, 0, 0};
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
 // The picture is read once: its height fixes the tile count, its cells are the tiles.
-void LoadTileImage(TileSet& set, const std::string& path) {
+void LoadTileImage(TileSet& set, const std::string& path, platform::Rgb maskColour) {
   set.image = nullptr;
   set.tileCount = 0;
   std::optional<platform::Pixmap> picture = platform::LoadPixmap(path);
@@ -36,7 +36,7 @@ void LoadTileImage(TileSet& set, const std::string& path) {
     return;
   }
   set.image = platform::ImageFromPixmap(*picture, kTileCellSize, kTileCellSize, 0, set.tileCount, kTileImageFlags,
-                                        kTileMaskColour);
+                                        maskColour);
 }
 
 void ApplyConfig(TileSet& set, TileSetConfig config) {
@@ -65,10 +65,11 @@ int TileCountForHeight(int imageHeight) {
   return imageHeight > 0 ? imageHeight / kTileBlockHeight * kTilesPerBlock : 0;
 }
 
-void LoadTileSet(TileSet& set, const std::string& imageName) {
+void LoadTileSet(TileSet& set, const std::string& imageName, platform::Rgb& maskColour) {
   set.name = TileSetName(imageName);
   set.folder = "gfx/tiles/" + set.name + "/";
-  LoadTileImage(set, set.folder + imageName);
+  maskColour = kTileMaskColour;
+  LoadTileImage(set, set.folder + imageName, maskColour);
 
   std::optional<platform::ByteReader> file = platform::ReadFile(set.folder + set.name + ".cfg");
   if (!file) return NoteKeptTables(set);

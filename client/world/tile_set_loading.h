@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/world/tile_set.h"
+#include "platform/image.h"
 
 namespace world {
 
@@ -17,8 +18,10 @@ constexpr int kTilesPerBlock = 189;
 int TileCountForHeight(int imageHeight);
 
 // Loads "gfx/tiles/<set>/<imageName>" (set = imageName less its four-character
-// extension) and, when "<set>.cfg" opens, rebuilds the tables from it.
-void LoadTileSet(TileSet& set, const std::string& imageName);
+// extension) and, when "<set>.cfg" opens, rebuilds the tables from it. The shared
+// mask colour `maskColour` becomes black for the tile image and stays black for the
+// loads that follow.
+void LoadTileSet(TileSet& set, const std::string& imageName, platform::Rgb& maskColour);
 // The two numbers of the tile's animation text; 0 for a still tile or a tile outside the tables.
 int TileAnimFrames(const TileSet& set, int tile);
 int TileAnimDelay(const TileSet& set, int tile);

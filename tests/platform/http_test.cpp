@@ -87,7 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"nothing_at_all", "", "", {}},
         AnswerCase{"error_status_body_still_returned", "HTTP/1.0 404 Not Found\r\n\r\nmissing", "missing",
                    {"missing"}},
-        AnswerCase{"high_bytes", "HTTP/1.0 200 OK\r\n\r\n\xE9t\xE9\r\n", "\xE9t\xE9\r\n", {"\xE9t\xE9"}}),
+        AnswerCase{"high_bytes", "HTTP/1.0 200 OK\r\n\r\n\xE9t\xE9\r\n", "\xE9t\xE9\r\n", {"\xE9t\xE9"}},
+        AnswerCase{"zero_byte_ends_a_header_line", std::string("HTTP/1.0 200 OK\0\r\nbody", 22), "body", {"body"}},
+        AnswerCase{"content_length_ends_the_body", "HTTP/1.0 200 OK\r\nContent-Length: 4\r\n\r\na\r\nbcdef", "a\r\nb",
+                   {"a", "b"}},
+        AnswerCase{"content_length_any_case", "HTTP/1.0 200 OK\r\ncontent-LENGTH:3\r\n\r\nabcdef", "abc", {"abc"}},
+        AnswerCase{"content_length_longer_than_the_body", "HTTP/1.0 200 OK\r\nContent-Length: 99\r\n\r\nab",
+                   "ab", {"ab"}},
+        AnswerCase{"content_length_not_a_number", "HTTP/1.0 200 OK\r\nContent-Length: x\r\n\r\nab", "ab", {"ab"}}),
     [](const testing::TestParamInfo<AnswerCase>& entry) { return std::string(entry.param.name); });
 
 TEST(HttpRead, LargeBodyArrivesWhole) {
@@ -114,6 +121,42 @@ TEST(HttpRead, SilentServerGivesNoValueAfterTheTimeLimit) {
   EXPECT_FALSE(platform::HttpRead(Address(server, "/list.txt"), 200).has_value());
   EXPECT_EQ(server.Requests().size(), 1u);
 }
+
+// A server that sends its lines and keeps the connection open: once a wait runs
+// out, the lines that arrived whole are the body; a line cut short is left out.
+struct HeldCase {
+  const char* name;
+  std::string response;
+  std::vector<std::string> lines;  // none: no value
+  bool value;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
+
+class HttpHeldOpen : public testing::TestWithParam<HeldCase> {};
+
+TEST_P(HttpHeldOpen, GivesTheLinesThatArrivedWhole) {
+  const HeldCase& c = GetParam();
+  LoopbackHttpServer server(c.response, LoopbackHttpServer::Behaviour::Hold);
+  ASSERT_TRUE(server.Listening());
+  auto body = platform::HttpRead(Address(server, "/list.txt"), 200);
+  ASSERT_EQ(body.has_value(), c.value);
+  if (body) EXPECT_EQ(AllLines(*body), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HttpHeldOpen,
+    testing::Values(HeldCase{"whole_lines", "HTTP/1.0 200 OK\r\nA: b\r\n\r\n127.0.0.1\r\nhost.example\r\n",
+                             {"127.0.0.1", "host.example"}, true},
+                    HeldCase{"last_line_cut_short", "HTTP/1.0 200 OK\r\n\r\nfirst\nsecond\nthi", {"first", "second"},
+                             true},
+                    HeldCase{"zero_byte_ends_a_line", std::string("HTTP/1.0 200 OK\r\n\r\nfirst\0sec", 28), {"first"},
+                             true},
+                    HeldCase{"empty_body", "HTTP/1.0 200 OK\r\n\r\n", {}, true},
+                    HeldCase{"content_length_reached", "HTTP/1.0 200 OK\r\nContent-Length: 7\r\n\r\nfirst\r\nnext\r\n",
+                             {"first"}, true},
+                    HeldCase{"headers_never_end", "HTTP/1.0 200 OK\r\nA: b\r\n", {}, false}),
+    [](const testing::TestParamInfo<HeldCase>& entry) { return std::string(entry.param.name); });
 
 class HttpBadAddress : public testing::TestWithParam<std::string> {};
 

@@ -102,6 +102,10 @@ void LoopbackHttpServer::Handle(int connection) {
     if (wrote <= 0) break;
     sent += size_t(wrote);
   }
+  if (behaviour_ == Behaviour::Hold) {
+    while (!stop_) Readable(connection);
+    return;
+  }
   ::shutdown(connection, SHUT_WR);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 for tests: it records each request exactly as it
-// arrived and answers with fixed bytes, then closes the connection.
+// arrived and answers with fixed bytes, then closes the connection (or keeps it open).
 
 #include <atomic>
 #include <mutex>
@@ -15,6 +15,7 @@ class LoopbackHttpServer {
   enum class Behaviour {
     Answer,  // send the response after the request's empty line, then close
     Silent,  // read the request and never answer until the server stops
+    Hold,    // send the response, then keep the connection open until the server stops
   };
 
   explicit LoopbackHttpServer(std::string response, Behaviour behaviour = Behaviour::Answer, int port = 0);

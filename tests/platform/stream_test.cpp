@@ -111,6 +111,13 @@ TEST_P(ReadLines, SplitAtLineFeedAndZeroDroppingCarriageReturns) {
   std::vector<std::string> lines;
   while (!reader.AtEnd() && lines.size() < 100) lines.push_back(reader.ReadLine());
   EXPECT_EQ(lines, c.lines);
+
+  // Text parsers that hold their data as text split it by the same rule.
+  const std::string_view text(reinterpret_cast<const char*>(c.bytes.data()), c.bytes.size());
+  std::vector<std::string> textLines;
+  for (size_t pos = 0; pos < text.size() && textLines.size() < 100;)
+    textLines.push_back(platform::ReadTextLine(text, pos));
+  EXPECT_EQ(textLines, c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

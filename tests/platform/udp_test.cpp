@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -225,6 +226,48 @@ int SocketOfPort(int port) {
       return fd;
   }
   return -1;
+}
+
+// Whether the kernel holds an error report for the socket, waiting up to `ms` for one.
+bool ErrorReported(int fd, int ms) {
+  pollfd entry{fd, 0, 0};
+  return ::poll(&entry, 1, ms) > 0 && (entry.revents & POLLERR) != 0;
+}
+
+// A datagram refused by a closed port comes back to the sender as a receive error.
+// It speaks of a datagram already gone, so the stream takes it and stays open: a
+// server that is down for a moment must not end the game's networking for good.
+TEST_F(Udp, ARefusalReportedToTheReceiveLeavesTheStreamOpen) {
+  const int fd = SocketOfPort(client->LocalPort());
+  ASSERT_GE(fd, 0);
+  // Linux hands an unconnected socket its refusals only when asked to.
+  const int on = 1;
+  ASSERT_EQ(::setsockopt(fd, IPPROTO_IP, IP_RECVERR, &on, sizeof on), 0);
+  int deadPort;
+  {
+    auto gone = UdpStream::Create(0);
+    ASSERT_TRUE(gone);
+    deadPort = gone->LocalPort();
+  }
+  client->Out().WriteByte(1);
+  client->Send(kLoopback, deadPort);
+  ASSERT_TRUE(ErrorReported(fd, 2000));
+
+  EXPECT_EQ(client->Receive(), 0u);
+  EXPECT_TRUE(client->IsOpen());
+  int pending = -1;
+  socklen_t size = sizeof pending;
+  ASSERT_EQ(::getsockopt(fd, SOL_SOCKET, SO_ERROR, &pending, &size), 0);
+  EXPECT_EQ(pending, 0) << "the receive took the refusal";
+
+  server->Out().WriteByte(4);
+  ASSERT_TRUE(server->Send(kLoopback, client->LocalPort()));
+  ASSERT_EQ(ReceiveSoon(*client), kLoopback);
+  EXPECT_EQ(client->In().ReadByte(), 4);
+  client->Out().WriteByte(5);
+  ASSERT_TRUE(SendToServer());
+  ASSERT_EQ(ReceiveSoon(*server), kLoopback);
+  EXPECT_EQ(server->In().ReadByte(), 5);
 }
 
 TEST_F(Udp, ReceiveErrorClosesTheStreamForGood) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/world/world_frame.h"
+#include "platform/pixmap.h"
 #include "tests/world/world_fixture.h"
 
 namespace {
@@ -66,6 +67,24 @@ TEST_F(ScreenEntry, LoadsTheRoomBackgroundAndKeepsItInARoomWithoutOne) {
   world::EnterScreen(h.game);
   EXPECT_EQ(h.game.world.background, sky);
   EXPECT_EQ(Camera().roomLeft, 27);
+}
+
+// A map load leaves the shared mask colour black (the tile set's), and the room's
+// background is loaded masked and filtered: its black pixels are see-through.
+TEST_F(ScreenEntry, TheBackgroundIsMaskedWithTheColourTheTileSetLeft) {
+  platform::Pixmap picture(32, 32, platform::Argb(255, 0, 255));
+  picture.Set(5, 5, platform::Argb(0, 0, 0));
+  ASSERT_TRUE(platform::SavePixmapPng(picture, "gfx/misc/backgrounds/stars.png", 1));
+  h.game.graphics().State().maskColour = {255, 0, 255};  // as the start-up leaves it
+
+  Load({Room(0, 0, 1, 1, 0, 0, "stars.png"), Cell(1, 1, 1, world::kStartMarker)});
+
+  const platform::ImageRef stars = h.game.world.background;
+  ASSERT_TRUE(stars);
+  EXPECT_EQ(stars->flags, platform::kImageMasked | platform::kImageFiltered);
+  EXPECT_EQ(platform::AlphaOf(stars->frames[0].Get(5, 5)), 0);
+  EXPECT_EQ(stars->frames[0].Get(6, 5), platform::Argb(255, 0, 255));
+  EXPECT_EQ(h.game.graphics().State().maskColour, (platform::Rgb{0, 0, 0}));
 }
 
 TEST_F(ScreenEntry, AMissingBackgroundIsReportedAndLeavesNone) {

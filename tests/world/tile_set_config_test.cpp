@@ -99,7 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LineCase{"CR LF", "12,3\r\n.Particles\r\n.Animation\r\n12,4,50\r\n", 12, 3, kBlack, "4,50"},
                       LineCase{"CR LF header", "12,3\r\n.Particles\r\n12,1,2,3\r\n", 12, 3, {1, 2, 3}, ""},
                       LineCase{"CRs inside a line dropped", "1\r2,3\r", 12, 3, kBlack, ""},
-                      LineCase{"last line without LF", ".Particles\n.Animation\n40,2,500", 40, 0, kBlack, "2,500"}));
+                      LineCase{"last line without LF", ".Particles\n.Animation\n40,2,500", 40, 0, kBlack, "2,500"},
+                      LineCase{"a zero byte ends a line", std::string("12,3\0" "5,6", 8), 5, 6, kBlack, ""},
+                      LineCase{"the line before a zero byte", std::string("12,3\0" "5,6", 8), 12, 3, kBlack, ""},
+                      LineCase{"a zero byte ends a header", std::string(".Particles\0" "12,1,2,3", 19), 12, 0,
+                               {1, 2, 3}, ""}));
 
 TEST(TileSetConfig, TablesHaveOneDefaultEntryPerTile) {
   const TileSetConfig config = ParseTileSetConfig("# nothing but a comment\n", 378, "rock");

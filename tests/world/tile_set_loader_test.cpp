@@ -34,13 +34,14 @@ class TileSetLoading : public ::testing::Test {
   void Load(const std::string& imageName) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    world::LoadTileSet(tiles_, imageName);
+    world::LoadTileSet(tiles_, imageName, maskColour_);
     stderr_ = testing::internal::GetCapturedStderr();
     stdout_ = testing::internal::GetCapturedStdout();
   }
 
   test_support::TempFolder folder_;
   world::TileSet tiles_;
+  platform::Rgb maskColour_{255, 0, 255};
   std::string stdout_;
   std::string stderr_;
 };
@@ -85,6 +86,18 @@ TEST_F(TileSetLoading, CellsAreCutRowByRowAndBlackIsTransparent) {
     const platform::Pixmap& frame = tiles_.image->frames[size_t(tile)];
     EXPECT_EQ(MiddleOf(frame), CellColour(tile)) << "tile " << tile;
     EXPECT_EQ(platform::AlphaOf(frame.Get(0, 0)), 0) << "tile " << tile;
+  }
+}
+
+// The tile image is masked with black, and the shared mask colour stays black for
+// the pictures loaded after it, whether or not the tile image could be read.
+TEST_F(TileSetLoading, TheSharedMaskColourBecomesBlackForTheLoadsThatFollow) {
+  WriteImage("rock", "rock.png", 336);
+  for (const char* imageName : {"rock.png", "ghost.png"}) {
+    SCOPED_TRACE(imageName);
+    maskColour_ = {255, 0, 255};
+    Load(imageName);
+    EXPECT_EQ(maskColour_, (platform::Rgb{0, 0, 0}));
   }
 }
 
