@@ -2,15 +2,17 @@
 // (521 x 381 x 2 records), and the checksum a client takes of such a file.
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <ctime>
+#include <filesystem>
 
 #include "bench/bench_game.h"
 #include "client/world/crc.h"
 #include "client/world/map_file.h"
 #include "client/world/map_loading.h"
+#include "client/world/world_frame.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 
@@ -80,6 +82,44 @@ void BM_FullMapChecksum(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 BENCHMARK(BM_FullMapChecksum)->Unit(benchmark::kMillisecond);
+
+// The processor time this thread has used, in seconds: the machine may be busy with
+// other work, which wall-clock time would charge to whichever side it fell on.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// What a client does with a map file it joins with: loads it and checksums it, side by
+// side with the floor for that work, reading the same file and running zlib's crc32
+// over it. The target is a ratio of 3 or less.
+void BM_LoadAndChecksumBesideReadAndZlib(benchmark::State& state) {
+  BenchFolder folder;
+  BenchGame bench;
+  const std::string path = "full.vxm";
+  platform::WriteFile(path, FullMap());
+  world::CrcTable table;
+  world::BuildCrcTable(table);
+  double ours = 0;
+  double floor = 0;
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    world::LoadMap(bench.game, path);
+    benchmark::DoNotOptimize(world::MapChecksum(table, path));
+    const double loaded = ThreadSeconds();
+    const std::optional<platform::ByteReader> file = platform::ReadFile(path);
+    benchmark::DoNotOptimize(crc32(0L, file->Bytes().data(), uInt(file->Bytes().size())));
+    const double read = ThreadSeconds();
+    ours += loaded - start;
+    floor += read - loaded;
+  }
+  const double iterations = double(state.iterations());
+  state.counters["load_checksum_ms"] = ours * 1000 / iterations;
+  state.counters["read_zlib_ms"] = floor * 1000 / iterations;
+  state.counters["ratio"] = ours / floor;
+}
+BENCHMARK(BM_LoadAndChecksumBesideReadAndZlib)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,16 +3,20 @@
 // with which a client checks that it holds the same map file as its server.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace world {
 
-using CrcTable = std::array<uint32_t, 256>;
+// Row 0 is the classic byte table; rows 1 to 7 let the checksum take eight bytes a
+// step (a byte's effect carried 1 to 7 bytes further), which a whole map file needs.
+using CrcTable = std::array<std::array<uint32_t, 256>, 8>;
 
 void BuildCrcTable(CrcTable& table);
 // Initial value 0xFFFFFFFF, the result complemented.
+uint32_t Crc32(const CrcTable& table, const uint8_t* bytes, size_t size);
 uint32_t Crc32(const CrcTable& table, const std::vector<uint8_t>& bytes);
 // The checksum of every byte of a map file; 0 when the file cannot be opened.
 uint32_t MapChecksum(const CrcTable& table, const std::string& path);

@@ -1,5 +1,8 @@
 #include "client/world/map_file.h"
 
+#include <bit>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "platform/stream.h"
@@ -9,35 +12,66 @@ namespace world {
 namespace {
 
 constexpr size_t kIntBytes = 4;
+// x, y, layer and value.
+constexpr size_t kRecordBytes = 3 * kIntBytes + 1;
 
-// Walks the bytes with the platform reader, checking before every read that the
-// value is all there: the reader itself would quietly pad a short file with zeros.
+// Walks the bytes in place, checking before every read that the value is all there
+// (the platform's stream reader would quietly pad a short file with zeros). Lines
+// follow the platform's line rule.
 class MapReader {
  public:
-  explicit MapReader(const std::vector<uint8_t>& bytes) : reader_(bytes) {}
+  explicit MapReader(const std::vector<uint8_t>& bytes)
+      : text_(reinterpret_cast<const char*>(bytes.data()), bytes.size()) {}
 
-  size_t Offset() const { return reader_.Position(); }
-  bool AtEnd() const { return reader_.AtEnd(); }
-  bool Has(size_t count) const { return reader_.Remaining() >= count; }
-  int32_t Int() { return reader_.ReadInt(); }
-  int Byte() { return reader_.ReadByte(); }
+  size_t Offset() const { return pos_; }
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  bool Has(size_t count) const { return text_.size() - pos_ >= count; }
+  size_t Remaining() const { return text_.size() - pos_; }
+  // Little-endian; callers check Has first, and bytes past the end would read as zero.
+  int32_t Int() {
+    if (!Has(4) || std::endian::native != std::endian::little) {
+      uint32_t value = 0;
+      for (int i = 0; i < 4; ++i) value |= uint32_t(NextByte()) << (8 * i);
+      return int32_t(value);
+    }
+    int32_t value = 0;
+    std::memcpy(&value, text_.data() + pos_, 4);
+    pos_ += 4;
+    return value;
+  }
+  int Byte() { return NextByte(); }
+  // The layer and value of the record that starts here, which must be all there.
+  int LayerAhead() const { return uint8_t(text_[pos_ + 2 * 4]); }
+  int32_t ValueAhead() const {
+    uint8_t bytes[4];
+    std::memcpy(bytes, text_.data() + pos_ + 2 * 4 + 1, 4);
+    return int32_t(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24);
+  }
+  void Skip(size_t count) { pos_ += count; }
 
   // A line runs to its line feed; carriage returns in it are dropped when it is
   // read, as everywhere in the game. A zero byte inside a line, or data that ends
   // before the line feed, is refused with the reason, and nothing is consumed.
   std::optional<std::string> LineFault() const {
-    const std::vector<uint8_t>& bytes = reader_.Bytes();
-    for (size_t i = reader_.Position(); i < bytes.size(); ++i) {
-      if (bytes[i] == 0) return "holds a zero byte at byte offset " + std::to_string(i);
-      if (bytes[i] == '\n') return std::nullopt;
+    for (size_t i = pos_; i < text_.size(); ++i) {
+      if (text_[i] == 0) return "holds a zero byte at byte offset " + std::to_string(i);
+      if (text_[i] == '\n') return std::nullopt;
     }
     return "has no line end before the end of the file";
   }
-  std::string Line() { return reader_.ReadLine(); }
+  std::string Line() { return platform::ReadTextLine(text_, pos_); }
 
  private:
-  platform::ByteReader reader_;
+  uint8_t NextByte() { return pos_ < text_.size() ? uint8_t(text_[pos_++]) : 0; }
+
+  std::string_view text_;
+  size_t pos_ = 0;
 };
+
+// Only markers on layer 1 are followed by more bytes.
+bool CarriesPayload(int layer, int32_t value) {
+  return layer == 1 && (value == kRoomMarker || value == kEnemyMarker || value == kMessageMarker);
+}
 
 std::string At(size_t offset) { return "byte offset " + std::to_string(offset); }
 
@@ -96,6 +130,12 @@ class Parser {
     header.header2 = in_.Int();
     if (in_.AtEnd()) return Fail("the map holds no cell records (the file ends at " + At(in_.Offset()) + ")");
     while (!in_.AtEnd()) {
+      // A walk that only checks passes over a record without a payload at once.
+      if (!strict_ && !visit_ && in_.Has(kRecordBytes) && !CarriesPayload(in_.LayerAhead(), in_.ValueAhead())) {
+        in_.Skip(kRecordBytes);
+        ++recordCount_;
+        continue;
+      }
       if (!ReadRecord()) {
         MapWalkResult refused = Fail(error_);
         refused.failedRecord = failedRecord_;
@@ -121,12 +161,6 @@ class Parser {
     return false;
   }
 
-  bool ReadInt(const char* field, int32_t& value) {
-    if (!in_.Has(kIntBytes)) return Refuse(in_.Offset(), std::string("cut short in its ") + field);
-    value = in_.Int();
-    return true;
-  }
-
   bool ReadByte(const char* field, int& value) {
     if (!in_.Has(1)) return Refuse(in_.Offset(), std::string("cut short in its ") + field);
     value = in_.Byte();
@@ -139,15 +173,26 @@ class Parser {
     return true;
   }
 
+  // One record is reused for the whole walk: a map holds hundreds of thousands, and
+  // making each afresh, with its payload texts, was most of the time a walk took.
+  // A payload is put back to its defaults once the record that carried it is gone.
+  MapRecord& NextRecord() {
+    if (record_.layer == 1 && IsMarker(record_.value)) {
+      record_.room = RoomPayload();
+      record_.enemyFrame = 0;
+      record_.lines = {};
+    }
+    return record_;
+  }
+
   bool ReadRecord() {
-    MapRecord record;
-    size_t start = in_.Offset();
-    int32_t x = 0, y = 0, value = 0;
-    int layer = 0;
-    if (!ReadInt("x value", x)) return false;
-    if (!ReadInt("y value", y)) return false;
-    if (!ReadByte("layer byte", layer)) return false;
-    if (!ReadInt("cell value", value)) return false;
+    MapRecord& record = NextRecord();
+    const size_t start = in_.Offset();
+    if (!in_.Has(kRecordBytes)) return RefuseCutRecord(start);
+    const int32_t x = in_.Int();
+    const int32_t y = in_.Int();
+    const int layer = in_.Byte();
+    const int32_t value = in_.Int();
     record.x = x;
     record.y = y;
     record.layer = layer;
@@ -167,8 +212,17 @@ class Parser {
     return ReadPayload(record) && Visit(record);
   }
 
+  // Names the field in which the file ends.
+  bool RefuseCutRecord(size_t start) {
+    const size_t left = in_.Remaining();
+    if (left < kIntBytes) return Refuse(start, "cut short in its x value");
+    if (left < 2 * kIntBytes) return Refuse(start + kIntBytes, "cut short in its y value");
+    if (left < 2 * kIntBytes + 1) return Refuse(start + 2 * kIntBytes, "cut short in its layer byte");
+    return Refuse(start + 2 * kIntBytes + 1, "cut short in its cell value");
+  }
+
   bool Visit(const MapRecord& record) {
-    visit_(record);
+    if (visit_) visit_(record);
     ++recordCount_;
     return true;
   }
@@ -213,6 +267,7 @@ class Parser {
   }
 
   MapReader in_;
+  MapRecord record_;
   bool strict_;
   const MapRecordVisitor& visit_;
   int recordCount_ = 0;
@@ -223,7 +278,6 @@ class Parser {
 
 }  // namespace
 
-bool IsMarker(int32_t value) { return value <= kRoomMarker && value >= kOnlineStartMarker; }
 
 std::string TileSetName(const std::string& tileSetImage) {
   return tileSetImage.size() >= 4 ? tileSetImage.substr(0, tileSetImage.size() - 4) : std::string();

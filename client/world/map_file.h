@@ -109,7 +109,8 @@ struct MapWalkResult {
 using MapRecordVisitor = std::function<void(const MapRecord&)>;
 
 // Reads the header into `header` (its records are left alone) and hands each record
-// to `visit` in file order. A refused file may have visited some records first.
+// to `visit` in file order; an empty `visit` makes the walk a check alone. A refused
+// file may have visited some records first.
 MapWalkResult WalkMap(const std::vector<uint8_t>& bytes, MapReading reading, MapFile& header,
                       const MapRecordVisitor& visit);
 
@@ -122,7 +123,7 @@ std::optional<std::string> MapFileNameFault(const std::string& name);
 std::vector<uint8_t> EncodeMap(const MapFile& map);
 
 // True for the marker codes -2 to -7.
-bool IsMarker(int32_t value);
+inline bool IsMarker(int32_t value) { return value <= kRoomMarker && value >= kOnlineStartMarker; }
 // The tile set folder name: the image name less its four-character extension.
 std::string TileSetName(const std::string& tileSetImage);
 
