@@ -1,6 +1,7 @@
 #include "client/shell/char_data.h"
 
 #include <cstdio>
+#include <string>
 
 #include "platform/stream.h"
 #include "platform/text.h"
@@ -16,8 +17,16 @@ std::string CharDataPath(const std::string& suitName) { return "gfx/suits/" + su
 
 namespace {
 
+// Ignored lines are named one by one up to this many, the rest only counted, so that
+// a damaged file cannot flood standard error.
+constexpr int kNamedIgnoredLines = 5;
+
 void ParseLines(platform::ByteReader& in, CharData& data) {
   int lineNumber = 0;
+  int ignored = 0;
+  auto ignore = [&](const std::string& why) {
+    if (++ignored <= kNamedIgnoredLines) std::fprintf(stderr, "chardata.cfg line %d%s: ignored\n", lineNumber, why.c_str());
+  };
   while (!in.AtEnd()) {
     const std::string line = in.ReadLine();
     ++lineNumber;
@@ -25,18 +34,18 @@ void ParseLines(platform::ByteReader& in, CharData& data) {
     const int p1 = Instr(line, ",");
     const int p2 = p1 > 0 ? Instr(line, ",", p1 + 1) : 0;
     if (p2 == 0) {
-      std::fprintf(stderr, "chardata.cfg line %d needs frame,x,y: ignored\n", lineNumber);
+      ignore(" needs frame,x,y");
       continue;
     }
     const int frame = TextToInt(Left(line, p1 - 1));
     if (frame < 0 || frame >= kCharDataFrames) {
-      std::fprintf(stderr, "chardata.cfg line %d: frame %d is not 0 to %d: ignored\n", lineNumber, frame,
-                   kCharDataFrames - 1);
+      ignore(": frame " + std::to_string(frame) + " is not 0 to " + std::to_string(kCharDataFrames - 1));
       continue;
     }
     data.table[size_t(frame)][0] = TextToInt(Mid(line, p1 + 1, p2 - p1 - 1));
     data.table[size_t(frame)][1] = TextToInt(Mid(line, p2 + 1));
   }
+  if (ignored > kNamedIgnoredLines) std::fprintf(stderr, "chardata.cfg: %d more lines ignored\n", ignored - kNamedIgnoredLines);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -33,6 +35,12 @@ TEST(CharData, LeadingBlanksAfterCommasAreSkipped) {
   EXPECT_EQ(Parse("12, 5, 6\n").table[12], (std::array<int, 2>{5, 6}));
 }
 
+TEST(CharData, AZeroByteEndsALineAsALineFeedDoes) {
+  const CharData data = Parse(std::string("3,40,22\0" "4,5,6", 13));
+  EXPECT_EQ(data.table[3], (std::array<int, 2>{40, 22}));
+  EXPECT_EQ(data.table[4], (std::array<int, 2>{5, 6}));
+}
+
 TEST(CharData, TheLaterLineForAFrameWins) {
   EXPECT_EQ(Parse("9,1,1\n9,4,5\n").table[9], (std::array<int, 2>{4, 5}));
 }
@@ -46,6 +54,22 @@ TEST(CharData, OddLinesNeverWriteOutsideTheTable) {
   int nonZero = 0;
   for (const auto& row : data.table) nonZero += (row[0] != 0 || row[1] != 0);
   EXPECT_EQ(nonZero, 2);
+}
+
+// A damaged file names its first few bad lines and counts the rest, in a report of
+// bounded size, and the good lines among them still load.
+TEST(CharData, AFloodOfBadLinesGivesABoundedReport) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += i % 2 ? "no commas here\n" : "500,1,1\n";
+  text += "6,7,8\n";
+  testing::internal::CaptureStderr();
+  const CharData data = Parse(text);
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(data.table[6], (std::array<int, 2>{7, 8}));
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 6) << report;
+  EXPECT_NE(report.find("chardata.cfg line 1: frame 500 is not 0 to 139: ignored"), std::string::npos) << report;
+  EXPECT_NE(report.find("chardata.cfg line 2 needs frame,x,y: ignored"), std::string::npos) << report;
+  EXPECT_NE(report.find("995 more lines ignored"), std::string::npos) << report;
 }
 
 TEST(CharData, LoadsTheSuitsFileAndAMissingFileLeavesZeros) {

@@ -37,10 +37,7 @@ target_compile_definitions(suitcolor_window_tests PRIVATE
 add_dependencies(suitcolor_window_tests suitcolor vuroduv vuroduv_data)
 gtest_discover_tests(suitcolor_window_tests PROPERTIES RUN_SERIAL TRUE TIMEOUT 180)
 
-if(VURODUV_FUZZERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  add_executable(fuzz_prompt_lines EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/fuzz_prompt_lines.cpp)
-  target_include_directories(fuzz_prompt_lines PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_options(fuzz_prompt_lines PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_options(fuzz_prompt_lines PRIVATE -fsanitize=fuzzer,address,undefined)
+vuroduv_add_fuzzer(fuzz_prompt_lines ${CMAKE_CURRENT_LIST_DIR}/fuzz_prompt_lines.cpp)
+if(VURODUV_FUZZERS)
   target_link_libraries(fuzz_prompt_lines PRIVATE vuroduv_suitcolor vuroduv_platform_headless)
 endif()

@@ -18,9 +18,7 @@ add_dependencies(map_tests maptool)
 gtest_discover_tests(map_tests DISCOVERY_TIMEOUT 30)
 
 # A real coverage-guided fuzzer for the map parser, when built with clang.
-if(VURODUV_FUZZERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  add_executable(fuzz_mapfile ${CMAKE_CURRENT_LIST_DIR}/fuzz_mapfile.cpp)
-  target_compile_options(fuzz_mapfile PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_options(fuzz_mapfile PRIVATE -fsanitize=fuzzer,address,undefined)
+vuroduv_add_fuzzer(fuzz_mapfile ${CMAKE_CURRENT_LIST_DIR}/fuzz_mapfile.cpp)
+if(VURODUV_FUZZERS)
   target_link_libraries(fuzz_mapfile PRIVATE vuroduv_mapfile)
 endif()

@@ -13,14 +13,8 @@ target_link_libraries(tile_set_config_fuzz_tests PRIVATE vuroduv_game GTest::gte
 target_include_directories(tile_set_config_fuzz_tests PRIVATE ${PROJECT_SOURCE_DIR})
 gtest_discover_tests(tile_set_config_fuzz_tests)
 
-# With Clang, -DVURODUV_FUZZERS=ON also builds it as a libFuzzer program. The parser
-# needs only the platform's text rules, so it is compiled in rather than the whole game.
-if(VURODUV_FUZZERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  add_executable(fuzz_tile_set_config EXCLUDE_FROM_ALL
-    fuzz_tile_set_config.cpp
-    ${PROJECT_SOURCE_DIR}/client/world/tile_set_config.cpp
-  )
-  target_compile_options(fuzz_tile_set_config PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_options(fuzz_tile_set_config PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_libraries(fuzz_tile_set_config PRIVATE vuroduv_platform_core)
+# With Clang, -DVURODUV_FUZZERS=ON also builds it as a libFuzzer program.
+vuroduv_add_fuzzer(fuzz_tile_set_config fuzz_tile_set_config.cpp)
+if(VURODUV_FUZZERS)
+  target_link_libraries(fuzz_tile_set_config PRIVATE vuroduv_game)
 endif()
