@@ -15,8 +15,11 @@ namespace world {
 using CrcTable = std::array<std::array<uint32_t, 256>, 8>;
 
 void BuildCrcTable(CrcTable& table);
-// Initial value 0xFFFFFFFF, the result complemented.
+// Initial value 0xFFFFFFFF, the result complemented. Uses the processor's carry-less
+// multiplication where it has one, the table otherwise: the same checksum either way.
 uint32_t Crc32(const CrcTable& table, const uint8_t* bytes, size_t size);
+// The same checksum by the table alone, on any processor.
+uint32_t Crc32ByTable(const CrcTable& table, const uint8_t* bytes, size_t size);
 uint32_t Crc32(const CrcTable& table, const std::vector<uint8_t>& bytes);
 // The checksum of every byte of a map file; 0 when the file cannot be opened.
 uint32_t MapChecksum(const CrcTable& table, const std::string& path);

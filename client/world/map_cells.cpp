@@ -46,7 +46,9 @@ void MapCellWriter::Write(const MapRecord& record) {
   int& screen = world.ScreenState[size_t(record.x / kScreenColumns)][size_t(record.y / kScreenRows)];
   if (record.value != kEmptyCell && screen != 2) screen = 1;
 
-  if (IsMarker(world.tileMap.At(record.x, record.y, 1))) HandleMarker(record);
+  // A marker is taken out of the map as soon as it is written, so only the record
+  // that writes one can find one there.
+  if (record.layer == 1 && IsMarker(record.value)) HandleMarker(record);
 }
 
 void MapCellWriter::HandleMarker(const MapRecord& record) {

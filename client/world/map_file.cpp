@@ -197,7 +197,7 @@ class Parser {
     record.y = y;
     record.layer = layer;
     record.value = value;
-    if (!strict_) return ReadPayload(record) && Visit(record);
+    if (!strict_) return (!CarriesPayload(layer, value) || ReadPayload(record)) && Visit(record);
     if (x < 0 || x >= kMapColumns)
       return Refuse(start, "x " + std::to_string(x) + " lies outside 0 to " + std::to_string(kMapColumns - 1));
     if (y < 0 || y >= kMapRows)

@@ -21,13 +21,21 @@ class TileMap {
   int32_t At(int x, int y, int layer) const { return InBounds(x, y, layer) ? cells_[Index(x, y, layer)] : kEmptyCell; }
   // Writes outside the map are ignored.
   void Set(int x, int y, int layer, int32_t value) {
-    if (InBounds(x, y, layer)) cells_[Index(x, y, layer)] = value;
+    if (!InBounds(x, y, layer)) return;
+    const size_t at = Index(x, y, layer);
+    cells_[at] = value;
+    written_ = std::max(written_, at + 1);
   }
-  void Clear() { std::fill(cells_.begin(), cells_.end(), kEmptyCell); }
+  // Empties the cells written since the last clear; a small map leaves most untouched.
+  void Clear() {
+    std::fill(cells_.begin(), cells_.begin() + std::ptrdiff_t(written_), kEmptyCell);
+    written_ = 0;
+  }
 
  private:
   static size_t Index(int x, int y, int layer) { return (size_t(x) * kMapRows + size_t(y)) * kMapLayers + size_t(layer); }
   std::vector<int32_t> cells_;
+  size_t written_ = 0;  // one past the last cell written since the last clear
 };
 
 }  // namespace world

@@ -26,38 +26,41 @@ TEST(Crc32, MatchesTheStandardCheckValues) {
 
 uint32_t ZlibCrc(const uint8_t* bytes, size_t size) { return uint32_t(crc32(0L, bytes, uInt(size))); }
 
-// The checksum is the one zlib computes, whatever the length, the bytes and where
-// they start in memory (the checksum takes eight bytes a step, then the rest one by one).
+// The checksum is the one zlib computes, whatever the length, the bytes and where they
+// start in memory, both by the table and by the faster way the processor may offer
+// (64 bytes a step, then 16, then the rest one by one).
 TEST(Crc32, EqualsZlibsCrc32OnVariedData) {
   world::CrcTable table;
   world::BuildCrcTable(table);
   std::mt19937 random(77);
   std::vector<uint8_t> noise(1 << 20);
   for (uint8_t& b : noise) b = uint8_t(random());
+  std::vector<uint8_t> counting(300);
+  for (size_t i = 0; i < counting.size(); ++i) counting[i] = uint8_t(i * 37);
 
   struct Case {
     std::string what;
     std::vector<uint8_t> bytes;
   };
-  std::vector<Case> cases = {
+  const std::vector<Case> cases = {
       {"zeros", std::vector<uint8_t>(4099, 0)},
       {"all ones", std::vector<uint8_t>(4101, 0xFF)},
       {"noise of a megabyte", noise},
-      {"noise of a megabyte and three", std::vector<uint8_t>(noise.begin(), noise.end() - 5)},
+      {"noise of a megabyte less five", std::vector<uint8_t>(noise.begin(), noise.end() - 5)},
+      {"counting", counting},
   };
-  std::vector<uint8_t> counting(300);
-  for (size_t i = 0; i < counting.size(); ++i) counting[i] = uint8_t(i * 37);
-  cases.push_back({"counting", counting});
-
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(world::Crc32(table, c.bytes), ZlibCrc(c.bytes.data(), c.bytes.size()));
+    EXPECT_EQ(world::Crc32ByTable(table, c.bytes.data(), c.bytes.size()), ZlibCrc(c.bytes.data(), c.bytes.size()));
   }
-  // Every short length at every start within an eight-byte step.
-  for (size_t start = 0; start < 8; ++start) {
-    for (size_t size = 0; size <= 40; ++size) {
+  // Every length up to a few steps of each way, at every start within sixteen bytes.
+  for (size_t start = 0; start < 16; ++start) {
+    for (size_t size = 0; size <= 200; ++size) {
       SCOPED_TRACE("start " + std::to_string(start) + ", " + std::to_string(size) + " bytes");
-      EXPECT_EQ(world::Crc32(table, noise.data() + start, size), ZlibCrc(noise.data() + start, size));
+      const uint32_t expected = ZlibCrc(noise.data() + start, size);
+      ASSERT_EQ(world::Crc32(table, noise.data() + start, size), expected);
+      ASSERT_EQ(world::Crc32ByTable(table, noise.data() + start, size), expected);
     }
   }
 }

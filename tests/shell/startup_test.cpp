@@ -120,7 +120,7 @@ TEST_F(Startup, CreatesTheLocalPlayerAndTheClockValues) {
   EXPECT_EQ(skinChangedAtTitle, 1);
   EXPECT_EQ(h.game.ui.skinChanged, 0);  // the title screen's first frame redrew the title bars
   EXPECT_EQ(h.game.ui.focusedWindow, 20);
-  EXPECT_EQ(h.game.world.crcTable[1], 0x77073096u);
+  EXPECT_EQ(h.game.world.crcTable[0][1], 0x77073096u);
 }
 
 // "Solo" on the title menu ends the title screen; its asteroids go, the windows

@@ -185,6 +185,20 @@ TEST_F(MapLoader, ANewMapEmptiesTheListsAndTheCells) {
   EXPECT_EQ(World().StartPoints, std::vector<std::string>{"2,2"});
 }
 
+// Whatever the last map or play wrote, from the first cell to the last, is gone.
+TEST_F(MapLoader, ANewMapEmptiesEveryCellTheLastMapOrPlayWrote) {
+  Load({Cell(0, 0, 0, 1), Cell(520, 380, 1, 2), Cell(260, 190, 0, 3), Cell(1, 1, 1, world::kStartMarker)});
+  h.game.world.tileMap.Set(519, 2, 0, 7);  // as a tile changed during play
+  h.game.world.tileMap.Set(520, 380, 0, 8);
+  Load({Cell(2, 2, 1, world::kStartMarker)});
+  int written = 0;
+  for (int x = 0; x < world::kMapColumns; ++x)
+    for (int y = 0; y < world::kMapRows; ++y)
+      for (int layer = 0; layer < world::kMapLayers; ++layer)
+        written += World().tileMap.At(x, y, layer) != world::kEmptyCell;
+  EXPECT_EQ(written, 0);
+}
+
 TEST_F(MapLoader, RecordsOutsideTheTablesAreRefusedAndTheRestLoads) {
   testing::internal::CaptureStderr();
   Load({Cell(521, 0, 1, 4), Cell(0, 381, 1, 4), Cell(-1, 5, 1, 4), Cell(3, 3, 2, 4), Cell(4, 4, 1, 6),
