@@ -34,6 +34,12 @@ std::vector<uint8_t> Pattern(size_t size) {
   return bytes;
 }
 
+// A loopback port that was just bound and let go, so nothing listens there.
+int ClosedPort() {
+  auto gone = UdpStream::Create(0);
+  return gone ? gone->LocalPort() : 0;
+}
+
 class Udp : public testing::Test {
  protected:
   void SetUp() override {
@@ -196,12 +202,8 @@ TEST_F(Udp, FailedSendStillEmptiesTheSendBuffer) {
 }
 
 TEST_F(Udp, SendToAClosedPortLeavesTheStreamOpen) {
-  int deadPort;
-  {
-    auto gone = UdpStream::Create(0);
-    ASSERT_TRUE(gone);
-    deadPort = gone->LocalPort();
-  }
+  const int deadPort = ClosedPort();
+  ASSERT_NE(deadPort, 0);
   client->Out().WriteByte(1);
   client->Send(kLoopback, deadPort);
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -243,12 +245,8 @@ TEST_F(Udp, ARefusalReportedToTheReceiveLeavesTheStreamOpen) {
   // Linux hands an unconnected socket its refusals only when asked to.
   const int on = 1;
   ASSERT_EQ(::setsockopt(fd, IPPROTO_IP, IP_RECVERR, &on, sizeof on), 0);
-  int deadPort;
-  {
-    auto gone = UdpStream::Create(0);
-    ASSERT_TRUE(gone);
-    deadPort = gone->LocalPort();
-  }
+  const int deadPort = ClosedPort();
+  ASSERT_NE(deadPort, 0);
   client->Out().WriteByte(1);
   client->Send(kLoopback, deadPort);
   ASSERT_TRUE(ErrorReported(fd, 2000));
