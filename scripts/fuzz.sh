@@ -6,7 +6,7 @@
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
 #
 # TARGET: settings char_data datagram dispatch server map_loader mapfile pixmap
-#         tile_set_config prompt_lines
+#         tile_set_config prompt_lines master_list master_input
 # The parsers' own messages are kept off the terminal (-close_fd_mask=3); a crash,
 # leak or time-out is still reported, with the input that caused it.
 set -euo pipefail
@@ -28,7 +28,7 @@ program=$(find "$build/tests" -name "fuzz_$target" -type f -perm -u+x | head -n 
 # The seeds come from the ordinary build's data folder, made first when it is missing.
 data=build/data
 case $target in
-  datagram | dispatch | server | prompt_lines) ;;
+  datagram | dispatch | server | prompt_lines | master_list | master_input) ;;
   *)
     if [ ! -d "$data/maps" ]; then
       [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -53,6 +53,10 @@ case $target in
     for f in "$data"/gfx/tiles/*/*.cfg; do
       [ -f "$f" ] && { printf '\275\000'; cat "$f"; } >"$corpus/seed-$(basename "$f")"
     done ;;
+  master_list)
+    printf 'HTTP/1.0 200 OK\r\nContent-Length: 37\r\n\r\nAlpha||127.0.0.1\nBeta Base||10.0.0.6\n' >"$corpus/seed-list" ;;
+  master_input)
+    printf 'GET /list.txt HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n' >"$corpus/seed-request" ;;
 esac
 
 exec "$program" -max_total_time="$seconds" -timeout=25 -close_fd_mask=3 -print_final_stats=1 \

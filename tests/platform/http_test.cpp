@@ -141,7 +141,9 @@ TEST_P(HttpHeldOpen, GivesTheLinesThatArrivedWhole) {
   ASSERT_TRUE(server.Listening());
   auto body = platform::HttpRead(Address(server, "/list.txt"), 200);
   ASSERT_EQ(body.has_value(), c.value);
-  if (body) EXPECT_EQ(AllLines(*body), c.lines);
+  if (body) {
+    EXPECT_EQ(AllLines(*body), c.lines);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
