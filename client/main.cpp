@@ -1,5 +1,6 @@
-// The game client: start up, then play frame after frame. The program ends only
-// through the menus' "Quit", which saves the settings and ends the loop.
+// The game client: find its data, start up, then play frame after frame. The
+// program ends only through the menus' "Quit", which saves the settings and ends
+// the loop.
 
 #include <cstdlib>
 
@@ -7,9 +8,11 @@
 #include "client/shell/game.h"
 #include "client/shell/game_frame.h"
 #include "client/shell/startup.h"
+#include "client/shell/work_folder.h"
 #include "platform/sdl/sdl_platform.h"
 
 int main() {
+  if (!shell::EnterWorkFolder(shell::Program::Game, "vuroduv")) return EXIT_FAILURE;
   platform::SystemTicks ticks;
   platform::Random random;
   platform::sdl::SdlPlatform sdl(ticks);

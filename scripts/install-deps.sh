@@ -6,12 +6,13 @@ set -euo pipefail
 # xfonts-base: the X fonts SDL's message boxes are drawn with (Xvfb alone has none).
 # openbox: a real window manager for the window tests of full screen and resizing;
 # x11-utils: xprop, to see when it has taken over.
+# dpkg-dev: dpkg-shlibdeps, which finds the run-time packages of the Debian package.
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libx11-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xfonts-base openbox xdotool x11-apps x11-utils imagemagick pngcrush unifont
-  python3
+  python3 dpkg-dev
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "client/shell/work_folder.h"
 #include "client/world/crc.h"
 #include "platform/ticks.h"
 #include "server/master_announcer.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // Installed, it finds the maps in the shared data when the current folder has none.
+  if (!shell::EnterWorkFolder(shell::Program::Server, "vuroduv-server")) return 1;
   world::CrcTable crcTable;
   world::BuildCrcTable(crcTable);
   server::MapLoad load = server::LoadServerMap(".", options.config.mapName, crcTable);

@@ -1,9 +1,12 @@
 #include "server/options.h"
 
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <optional>
 
 #include "client/world/map_file.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/udp.h"
 #include "server/master_announcer.h"
@@ -113,9 +116,12 @@ std::string ApplyMaster(const std::string& value, OptionState& state) {
   return "";
 }
 
-constexpr const char* kHelp = "--help";
+std::string ApplyConfigFile(const std::string& path, OptionState& state);
 
-const std::array<OptionSpec, 11> kOptions = {{
+constexpr const char* kHelp = "--help";
+constexpr const char* kConfig = "--config";
+
+const std::array<OptionSpec, 12> kOptions = {{
     {"--address", "ADDRESS", "listen on this local IPv4 address only (default: every address)", ApplyAddress},
     {"--port", "PORT", "listen on this UDP port (default: 44444)", ApplyPort},
     {"--map", "NAME", "play maps/NAME.vxm; players need the same file (default: arena)", ApplyMap},
@@ -126,6 +132,7 @@ const std::array<OptionSpec, 11> kOptions = {{
     {"--welcome3", "TEXT", "third welcome line", ApplyWelcome<2>},
     {"--max-players", "COUNT", "how many players may join, 1 to 14 (default: 14)", ApplyMaxPlayers},
     {"--master", "URL", "be listed by the master server at URL (http://HOST[:PORT])", ApplyMaster},
+    {kConfig, "FILE", "take options from FILE, one a line: the name without dashes, a space, the value", ApplyConfigFile},
     {kHelp, nullptr, "show this text and exit", nullptr},
 }};
 
@@ -133,6 +140,41 @@ const OptionSpec* FindOption(const std::string& name) {
   for (const OptionSpec& spec : kOptions)
     if (name == spec.name) return &spec;
   return nullptr;
+}
+
+// A server's options file is a few lines; anything far longer is not one.
+constexpr std::streamsize kMaxConfigBytes = 64 * 1024;
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// One option a line ("port 44444", "name Kai's den"); blank lines and lines starting
+// with # are skipped. A later option overrides an earlier one, as on the command line.
+std::string ApplyConfigFile(const std::string& path, OptionState& state) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text(size_t(kMaxConfigBytes) + 1, '\0');
+  if (!in || platform::FileType(path) != platform::FileKind::File) return "\"" + path + "\" cannot be read";
+  text.resize(size_t(in.read(text.data(), kMaxConfigBytes + 1).gcount()));
+  if (std::streamsize(text.size()) > kMaxConfigBytes)
+    return "\"" + path + "\" is longer than " + std::to_string(kMaxConfigBytes) + " bytes";
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    line = Trimmed(line);
+    if (line.empty() || line[0] == '#') continue;
+    const size_t gap = line.find_first_of(" \t");
+    std::string name = line.substr(0, gap);
+    const std::string value = gap == std::string::npos ? "" : Trimmed(line.substr(gap));
+    if (!name.starts_with("--")) name = "--" + name;
+    const std::string where = path + " line " + std::to_string(number) + ": ";
+    const OptionSpec* spec = FindOption(name);
+    if (!spec || !spec->apply || name == kConfig) return where + "\"" + name.substr(2) + "\" is not an option of the file";
+    if (std::string fault = spec->apply(value, state); !fault.empty()) return where + name.substr(2) + " " + fault;
+  }
+  return "";
 }
 
 ParsedOptions Fail(const std::string& message) {

@@ -1,4 +1,5 @@
 // assetgen <data folder>: writes the game's data folder.
+// assetgen --icons <folder>: writes the desktop icons of an installed game.
 
 #include <cstdio>
 #include <filesystem>
@@ -7,8 +8,9 @@
 #include "tools/assetgen/assetgen.h"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--icons") return assetgen::WriteDesktopIcons(argv[2]) ? 0 : 1;
   if (argc != 2) {
-    std::fprintf(stderr, "usage: assetgen <data folder>\n");
+    std::fprintf(stderr, "usage: assetgen <data folder>\n       assetgen --icons <folder>\n");
     return 2;
   }
   const std::string dataDir = argv[1];

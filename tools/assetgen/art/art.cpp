@@ -20,4 +20,6 @@ bool WriteArt(const std::string& dataDir) {
   return ok;
 }
 
+bool WriteDesktopIcons(const std::string& folder) { return art::WriteDesktopIcons(folder); }
+
 }  // namespace assetgen

@@ -17,5 +17,6 @@ bool WriteSkins(const std::string& dataDir);         // gfx/skins/steel, gfx/ski
 bool WriteBackgrounds(const std::string& dataDir);   // gfx/misc/backgrounds/
 bool WriteIcon(const std::string& dataDir);          // gfx/misc/icon1.ico
 bool WriteToolIcon(const std::string& dataDir);      // gfx/suits/qelo.ico, the suit colour tool's
+bool WriteDesktopIcons(const std::string& folder);   // SIZExSIZE/apps/vuroduv.png and the tool's
 
 }  // namespace assetgen::art

@@ -1,6 +1,7 @@
 // The window icons of the game and of the suit colour tool: Windows icon files
 // holding 16 x 16 and 32 x 32 pictures, each stored as a PNG (an icon directory, its
-// entries, then the PNG bytes).
+// entries, then the PNG bytes). The same pictures, larger, are the icons the
+// desktop's menus show.
 
 #include <array>
 #include <cmath>
@@ -139,6 +140,27 @@ bool WriteIcon(const std::string& dataDir) { return WriteIconFile(PaintIconPictu
 // The tool runs in the folder of the suit folders and finds its icon there.
 bool WriteToolIcon(const std::string& dataDir) {
   return WriteIconFile(PaintToolIconPicture, dataDir, "gfx/suits/qelo.ico");
+}
+
+// A desktop icon theme's sizes, each in its folder: SIZExSIZE/apps/NAME.png.
+bool WriteDesktopIcons(const std::string& folder) {
+  const struct {
+    Pixmap (*paint)(int size);
+    const char* name;
+  } icons[] = {{PaintIconPicture, "vuroduv"}, {PaintToolIconPicture, "vuroduv-suitcolor"}};
+  bool ok = true;
+  for (const auto& icon : icons)
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+      const std::string path = std::to_string(size) + "x" + std::to_string(size) + "/apps/" + icon.name + ".png";
+      const std::optional<std::vector<uint8_t>> png = platform::EncodePixmapPng(icon.paint(size), 9);
+      if (!png) {
+        std::fprintf(stderr, "assetgen: cannot encode %s\n", path.c_str());
+        ok = false;
+        continue;
+      }
+      ok = SaveBytes(std::string(png->begin(), png->end()), folder, path) && ok;
+    }
+  return ok;
 }
 
 }  // namespace assetgen::art
