@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using test_support::ChildProgram;
 
 // Runs a program to its end; its standard output, or nullopt when it failed.
-std::optional<std::string> Run(const std::string& folder, const std::string& program,
+std::optional<std::string> RunToEnd(const std::string& folder, const std::string& program,
                                const std::vector<std::string>& args, std::string* errors = nullptr) {
   ChildProgram child(folder, program, args);
   if (!child.Started()) return std::nullopt;
@@ -47,7 +47,7 @@ class Package : public ::testing::Test {
     const std::string out = *work / "out";
     std::string errors;
     const std::optional<std::string> made =
-        Run(VURODUV_BUILD_DIR, VURODUV_CPACK, {"-G", "DEB", "--config", "CPackConfig.cmake", "-B", out}, &errors);
+        RunToEnd(VURODUV_BUILD_DIR, VURODUV_CPACK, {"-G", "DEB", "--config", "CPackConfig.cmake", "-B", out}, &errors);
     if (!made) return;
     for (const fs::directory_entry& entry : fs::directory_iterator(out))
       if (entry.path().extension() == ".deb") deb = new std::string(entry.path().string());
@@ -55,8 +55,8 @@ class Package : public ::testing::Test {
       ADD_FAILURE() << "no package in " << out << ": " << *made << errors;
       return;
     }
-    Run(work->Path(), VURODUV_DPKG_DEB, {"-x", *deb, *work / "root"});
-    Run(work->Path(), VURODUV_DPKG_DEB, {"-e", *deb, *work / "control"});
+    RunToEnd(work->Path(), VURODUV_DPKG_DEB, {"-x", *deb, *work / "root"});
+    RunToEnd(work->Path(), VURODUV_DPKG_DEB, {"-e", *deb, *work / "control"});
   }
   static void TearDownTestSuite() {
     delete deb;
@@ -68,7 +68,7 @@ class Package : public ::testing::Test {
 
   static std::string Root(const std::string& path) { return *work / ("root/" + path); }
   static std::string Field(const std::string& name) {
-    const std::optional<std::string> value = Run(work->Path(), VURODUV_DPKG_DEB, {"-f", *deb, name});
+    const std::optional<std::string> value = RunToEnd(work->Path(), VURODUV_DPKG_DEB, {"-f", *deb, name});
     return value.value_or("");
   }
 
@@ -139,7 +139,7 @@ TEST_F(Package, ItHoldsTheProgramsTheDataTheMenuEntriesAndTheService) {
 
 TEST_F(Package, TheUnpackedServerAnswersAQueryWithItsOptionsFile) {
   // Started away from the data, as an operator might: it finds the shared maps.
-  Run(work->Path(), "/bin/mkdir", {"-p", *work / "operator"});
+  RunToEnd(work->Path(), "/bin/mkdir", {"-p", *work / "operator"});
   ChildProgram server(*work / "operator", Root("usr/bin/vuroduv-server"),
                       {"--config", Root("etc/vuroduv/server.cfg"), "--address", "127.0.0.1", "--port", "0", "--name",
                        "Packaged Den"});
@@ -199,15 +199,33 @@ TEST_F(PackageWindow, TheGameOpensItsWindowAndMakesThePlayersFolder) {
   EXPECT_FALSE(fs::exists(startedIn + "/user.cfg"));
 }
 
-TEST_F(PackageWindow, TheSuitColourToolWorksInThePlayersCopyOfTheSuits) {
+TEST_F(PackageWindow, TheSuitColourToolWritesThePlayersCopyOfTheSuits) {
   pid = x.Launch(Root("usr/bin/vuroduv-suitcolor"), startedIn);
   const std::optional<std::string> id = x.FindWindow("Zerarer 0.7", 30);
   ASSERT_TRUE(id) << "no window; its errors: " << window_test::ReadText(startedIn + "/client.err");
   window_test::Wait(1000);
-  ASSERT_TRUE(x.Screenshot(*id, window_test::ShotPath("package_suitcolor.png")));
-  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(User("gfx/suits/male/suit_c1.png"))));
-  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(User("gfx/suits/qelo.ico"))));
-  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(User("user.cfg"))));
+  const std::optional<platform::Pixmap> shot = x.Screenshot(*id, window_test::ShotPath("package_suitcolor.png"));
+  ASSERT_TRUE(shot);
+  EXPECT_GT(window_test::CountMatching(*shot, 5, 5, 150, 21, window_test::IsWhite), 100) << "Suit's Folder Name";
+  const std::string shared = Root("usr/share/vuroduv/gfx/suits/male/suit_c2.png");
+  const std::string before = window_test::ReadText(shared);
+  ASSERT_EQ(window_test::ReadText(User("gfx/suits/male/suit_c2.png")), before);
+
+  // Colour 2 made afresh, typed a key at a time as a person types.
+  x.Run("xdotool windowfocus --sync " + *id);
+  for (const char* line : {"male", "2", "250.250.120", "200.200.60", "140.140.30", "60.60.10", "y"}) {
+    x.Run("xdotool type --window " + *id + " --delay 60 '" + line + "'");
+    x.Run("xdotool key --window " + *id + " Return");
+    window_test::Wait(300);
+  }
+  bool written = false;
+  for (int i = 0; i < 150 && !written; ++i) {
+    written = window_test::ReadText(User("gfx/suits/male/suit_c2.png")) != before;
+    if (!written) window_test::Wait(100);
+  }
+  EXPECT_TRUE(written) << "its errors: " << window_test::ReadText(startedIn + "/client.err");
+  EXPECT_EQ(window_test::ReadText(shared), before) << "the shared suits stay as the package left them";
+  EXPECT_FALSE(fs::exists(User("gfx/suits/tmp.png")));
 }
 
 }  // namespace
