@@ -55,19 +55,17 @@ std::string LinkIfMissing(const fs::path& target, const fs::path& link) {
   return error ? Describe(link, error) : "";
 }
 
-// Copies what `to` lacks of `from`, folders and files; the copies are the
+// How each entry of the shared data reaches the player's folder.
+enum class Way { Link, Copy, Fill };
+using WayOf = Way (*)(const fs::path& name);
+
+std::string Fill(const fs::path& from, const fs::path& to, WayOf wayOf);
+
+// Copies `from` when `to` lacks it, a folder entry by entry; the copies are the
 // player's to write, whatever the shared files allow.
 std::string CopyMissing(const fs::path& from, const fs::path& to) {
+  if (IsFolder(from)) return Fill(from, to, [](const fs::path&) { return Way::Copy; });
   std::error_code error;
-  if (IsFolder(from)) {
-    fs::create_directory(to, error);
-    if (error) return Describe(to, error);
-    const std::vector<fs::path> entries = ListFolder(from, error);
-    if (error) return Describe(from, error);
-    for (const fs::path& entry : entries)
-      if (std::string fault = CopyMissing(entry, to / entry.filename()); !fault.empty()) return fault;
-    return "";
-  }
   if (fs::exists(fs::symlink_status(to, error))) return "";
   fs::copy_file(from, to, error);
   if (!error) fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
@@ -75,15 +73,28 @@ std::string CopyMissing(const fs::path& from, const fs::path& to) {
 }
 
 // gfx/ is a folder of links, but its suits are copies the suit colour tool writes.
-std::string PrepareGraphics(const fs::path& shared, const fs::path& user) {
+Way GraphicsWay(const fs::path& name) { return name == "suits" ? Way::Copy : Way::Link; }
+
+Way TopLevelWay(const fs::path& name) {
+  if (name == "gfx") return Way::Fill;
+  return name == "user.cfg" ? Way::Copy : Way::Link;
+}
+
+// Fills the folder `to` (made when missing) from `from`, each entry its own way.
+std::string Fill(const fs::path& from, const fs::path& to, WayOf wayOf) {
   std::error_code error;
-  fs::create_directory(user, error);
-  if (error) return Describe(user, error);
-  const std::vector<fs::path> entries = ListFolder(shared, error);
-  if (error) return Describe(shared, error);
+  fs::create_directories(to, error);
+  if (error) return Describe(to, error);
+  const std::vector<fs::path> entries = ListFolder(from, error);
+  if (error) return Describe(from, error);
   for (const fs::path& entry : entries) {
     const fs::path name = entry.filename();
-    std::string fault = name == "suits" ? CopyMissing(entry, user / name) : LinkIfMissing(entry, user / name);
+    std::string fault;
+    switch (wayOf(name)) {
+      case Way::Link: fault = LinkIfMissing(entry, to / name); break;
+      case Way::Copy: fault = CopyMissing(entry, to / name); break;
+      case Way::Fill: fault = Fill(entry, to / name, GraphicsWay); break;
+    }
     if (!fault.empty()) return fault;
   }
   return "";
@@ -117,21 +128,9 @@ std::string PrepareUserFolder(const std::string& shared, const std::string& user
   std::error_code error;
   const fs::path from = fs::absolute(shared, error);
   if (error) return Describe(shared, error);
-  const fs::path to(user);
-  fs::create_directories(to, error);
-  if (error) return Describe(to, error);
-  const std::vector<fs::path> entries = ListFolder(from, error);
-  if (error) return Describe(from, error);
-  for (const fs::path& entry : entries) {
-    const fs::path name = entry.filename();
-    std::string fault;
-    if (name == "gfx") fault = PrepareGraphics(entry, to / name);
-    else if (name == "user.cfg") fault = CopyMissing(entry, to / name);
-    else fault = LinkIfMissing(entry, to / name);
-    if (!fault.empty()) return fault;
-  }
-  fs::create_directory(to / "snaps", error);
-  return error ? Describe(to / "snaps", error) : "";
+  if (std::string fault = Fill(from, user, TopLevelWay); !fault.empty()) return fault;
+  fs::create_directory(fs::path(user) / "snaps", error);
+  return error ? Describe(fs::path(user) / "snaps", error) : "";
 }
 
 WorkFolder ChooseWorkFolder(Program program, const std::string& current, const std::string& shared,

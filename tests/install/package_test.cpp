@@ -173,6 +173,19 @@ class PackageWindow : public Package {
     if (pid > 0 && x.IsRunning(pid)) x.Stop(pid);
   }
   std::string User(const std::string& name) const { return home / (".local/share/vuroduv/" + name); }
+  // Starts an unpacked program, waits for its window and photographs it once it has
+  // drawn; the window's id and the picture.
+  std::pair<std::string, platform::Pixmap> StartAndLook(const std::string& program, const std::string& title,
+                                                        const std::string& shotName) {
+    pid = x.Launch(Root("usr/bin/" + program), startedIn);
+    const std::optional<std::string> id = x.FindWindow(title, 30);
+    EXPECT_TRUE(id) << "no window; its errors: " << window_test::ReadText(startedIn + "/client.err");
+    if (!id) return {};
+    window_test::Wait(1500);
+    const std::optional<platform::Pixmap> shot = x.Screenshot(*id, window_test::ShotPath(shotName));
+    EXPECT_TRUE(shot);
+    return {*id, shot.value_or(platform::Pixmap())};
+  }
 
   test_support::TempFolder home;
   const std::string startedIn = home / "Desktop";
@@ -181,15 +194,11 @@ class PackageWindow : public Package {
 };
 
 TEST_F(PackageWindow, TheGameOpensItsWindowAndMakesThePlayersFolder) {
-  pid = x.Launch(Root("usr/bin/vuroduv"), startedIn);
-  const std::optional<std::string> id = x.FindWindow("Vuroduv", 30);
-  ASSERT_TRUE(id) << "no window; its errors: " << window_test::ReadText(startedIn + "/client.err");
-  window_test::Wait(1500);
-  const std::optional<platform::Pixmap> shot = x.Screenshot(*id, window_test::ShotPath("package_title.png"));
-  ASSERT_TRUE(shot);
+  const auto [id, shot] = StartAndLook("vuroduv", "Vuroduv", "package_title.png");
+  ASSERT_FALSE(shot.Empty());
   // The title screen: the logo's and the menu's light pixels over the dark sky.
-  EXPECT_GT(window_test::CountMatching(*shot, 0, 0, 640, 480, window_test::IsWhite), 500);
-  EXPECT_LT(window_test::CountMatching(*shot, 0, 0, 640, 480, window_test::IsBlack), 640 * 480 * 95 / 100);
+  EXPECT_GT(window_test::CountMatching(shot, 0, 0, 640, 480, window_test::IsWhite), 500);
+  EXPECT_LT(window_test::CountMatching(shot, 0, 0, 640, 480, window_test::IsBlack), 640 * 480 * 95 / 100);
 
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(User("user.cfg"))));
   EXPECT_TRUE(fs::is_directory(User("snaps")));
@@ -200,32 +209,34 @@ TEST_F(PackageWindow, TheGameOpensItsWindowAndMakesThePlayersFolder) {
 }
 
 TEST_F(PackageWindow, TheSuitColourToolWritesThePlayersCopyOfTheSuits) {
-  pid = x.Launch(Root("usr/bin/vuroduv-suitcolor"), startedIn);
-  const std::optional<std::string> id = x.FindWindow("Zerarer 0.7", 30);
-  ASSERT_TRUE(id) << "no window; its errors: " << window_test::ReadText(startedIn + "/client.err");
-  window_test::Wait(1000);
-  const std::optional<platform::Pixmap> shot = x.Screenshot(*id, window_test::ShotPath("package_suitcolor.png"));
-  ASSERT_TRUE(shot);
-  EXPECT_GT(window_test::CountMatching(*shot, 5, 5, 150, 21, window_test::IsWhite), 100) << "Suit's Folder Name";
+  const auto [id, shot] = StartAndLook("vuroduv-suitcolor", "Zerarer 0.7", "package_suitcolor.png");
+  ASSERT_FALSE(shot.Empty());
+  EXPECT_GT(window_test::CountMatching(shot, 5, 5, 150, 21, window_test::IsWhite), 100) << "Suit's Folder Name";
   const std::string shared = Root("usr/share/vuroduv/gfx/suits/male/suit_c2.png");
   const std::string before = window_test::ReadText(shared);
   ASSERT_EQ(window_test::ReadText(User("gfx/suits/male/suit_c2.png")), before);
 
   // Colour 2 made afresh, typed a key at a time as a person types.
-  x.Run("xdotool windowfocus --sync " + *id);
+  x.Run("xdotool windowfocus --sync " + id);
   for (const char* line : {"male", "2", "250.250.120", "200.200.60", "140.140.30", "60.60.10", "y"}) {
-    x.Run("xdotool type --window " + *id + " --delay 60 '" + line + "'");
-    x.Run("xdotool key --window " + *id + " Return");
+    x.Run("xdotool type --window " + id + " --delay 60 '" + line + "'");
+    x.Run("xdotool key --window " + id + " Return");
     window_test::Wait(300);
   }
+  // Written once the optimiser is through and the tool has cleared its scratch file.
+  const std::string copy = User("gfx/suits/male/suit_c2.png");
   bool written = false;
   for (int i = 0; i < 150 && !written; ++i) {
-    written = window_test::ReadText(User("gfx/suits/male/suit_c2.png")) != before;
+    written = window_test::ReadText(copy) != before && !fs::exists(User("gfx/suits/tmp.png"));
     if (!written) window_test::Wait(100);
   }
   EXPECT_TRUE(written) << "its errors: " << window_test::ReadText(startedIn + "/client.err");
+  const std::optional<platform::Pixmap> variant = platform::LoadPixmap(copy);
+  const std::optional<platform::Pixmap> template1 = platform::LoadPixmap(User("gfx/suits/male/suit_c1.png"));
+  ASSERT_TRUE(variant && template1);
+  EXPECT_EQ(variant->width, template1->width);
+  EXPECT_EQ(variant->height, template1->height);
   EXPECT_EQ(window_test::ReadText(shared), before) << "the shared suits stay as the package left them";
-  EXPECT_FALSE(fs::exists(User("gfx/suits/tmp.png")));
 }
 
 }  // namespace
