@@ -16,10 +16,13 @@ namespace {
 
 constexpr const char* kUserFolderName = "vuroduv";
 constexpr const char* kSuitsFolder = "gfx/suits";
-// The way from the installed programs to the shared data, fixed when the build is
-// configured (normally "../share/vuroduv").
+// The way from the installed programs to the shared data (normally
+// "../share/vuroduv") and the build folder, both fixed when the build is configured.
 #ifndef VURODUV_SHARE_FROM_BIN
 #define VURODUV_SHARE_FROM_BIN "../share/vuroduv"
+#endif
+#ifndef VURODUV_BUILD_FOLDER
+#define VURODUV_BUILD_FOLDER ""
 #endif
 
 bool IsFolder(const fs::path& path) {
@@ -133,25 +136,31 @@ std::string PrepareUserFolder(const std::string& shared, const std::string& user
   return error ? Describe(fs::path(user) / "snaps", error) : "";
 }
 
-WorkFolder ChooseWorkFolder(Program program, const std::string& current, const std::string& shared,
+bool RunsFromBuild(const std::string& programPath, const std::string& buildFolder) {
+  std::error_code error;
+  const fs::path build = fs::weakly_canonical(buildFolder, error);
+  if (error || build.empty()) return false;
+  const fs::path relative = fs::path(programPath).lexically_relative(build);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+WorkFolder ChooseWorkFolder(Program program, bool installed, const std::string& current, const std::string& shared,
                             const char* xdgDataHome, const char* home) {
-  const bool installed = HoldsGameData(shared);
+  if (!installed) return {};
   switch (program) {
     case Program::Server:
-      if (IsFolder(fs::path(current) / "maps") || !installed) return {};
+      if (IsFolder(fs::path(current) / "maps") || !IsFolder(fs::path(shared) / "maps")) return {};
       return {shared, ""};
     case Program::SuitTool:
-      if (HoldsSuits(current) || !installed) return {};
+      if (HoldsSuits(current)) return {};
       break;
     case Program::Game:
       if (HoldsGameData(current)) return {};
-      if (!installed) {
-        if (IsFolder(shared))
-          return {"", "the installed data folder " + shared + " lacks gfx/, sfx/ or maps/; install the game again"};
-        return {"", "the game's data (gfx/, sfx/, maps/) is neither in the current folder nor installed at " +
-                        shared + "; start it in its data folder (build/data) or install it"};
-      }
       break;
+  }
+  if (!HoldsGameData(shared)) {
+    if (IsFolder(shared)) return {"", "the installed data folder " + shared + " lacks gfx/, sfx/ or maps/; install the game again"};
+    return {"", "the game's data is not installed at " + shared + " (nor in the current folder); install the game again"};
   }
   const std::string user = UserFolderPath(xdgDataHome, home);
   if (user.empty()) return {"", "neither XDG_DATA_HOME nor HOME names a folder to keep the player's files in"};
@@ -163,8 +172,11 @@ WorkFolder ChooseWorkFolder(Program program, const std::string& current, const s
 bool EnterWorkFolder(Program program, const char* name) {
   std::error_code error;
   const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  const std::string shared = error ? std::string() : InstalledDataFolder(self.string(), VURODUV_SHARE_FROM_BIN);
-  const WorkFolder work = ChooseWorkFolder(program, ".", shared, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (error) return true;  // no way to tell where it is: it works where it was started
+  const bool installed = !RunsFromBuild(self.string(), VURODUV_BUILD_FOLDER);
+  const std::string shared = InstalledDataFolder(self.string(), VURODUV_SHARE_FROM_BIN);
+  const WorkFolder work =
+      ChooseWorkFolder(program, installed, ".", shared, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!work.error.empty()) {
     std::fprintf(stderr, "%s: %s\n", name, work.error.c_str());
     return false;

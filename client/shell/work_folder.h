@@ -1,10 +1,13 @@
 #pragma once
-// The folder a program of the game works in. Run from a data folder (build/data,
-// or the folder of the suit folders) it stays there. An installed program finds
-// the shared, read-only data beside itself (<prefix>/share/vuroduv) and works in
-// the player's own folder, $XDG_DATA_HOME/vuroduv (or ~/.local/share/vuroduv),
-// which links the shared art, sounds and maps and holds what the player writes:
-// user.cfg, snaps/, net.log and the suit colours.
+// The folder a program of the game works in. A program run from its build folder
+// works where it is started, exactly as it always has (the client in build/data,
+// the suit tool in build/data/gfx/suits). An installed program (one anywhere but
+// the build folder it was built in) keeps a current folder that holds what it
+// needs, and otherwise finds the shared, read-only data beside itself
+// (<prefix>/share/vuroduv): the game and the suit tool then work in the player's
+// own folder, $XDG_DATA_HOME/vuroduv (or ~/.local/share/vuroduv), which links the
+// shared art, sounds and maps and holds what the player writes: user.cfg, snaps/,
+// net.log and the suit colours.
 
 #include <string>
 
@@ -20,6 +23,8 @@ struct WorkFolder {
 // The shared data of an installed game: `relative` (the way from the programs'
 // folder to the data) taken from the folder of `programPath`.
 std::string InstalledDataFolder(const std::string& programPath, const std::string& relative);
+// Whether the program at `programPath` lies inside `buildFolder`.
+bool RunsFromBuild(const std::string& programPath, const std::string& buildFolder);
 // $XDG_DATA_HOME/vuroduv, else $HOME/.local/share/vuroduv; empty when neither is
 // set to an absolute path.
 std::string UserFolderPath(const char* xdgDataHome, const char* home);
@@ -36,11 +41,11 @@ bool HoldsSuits(const std::string& folder);
 // Empty on success, otherwise what failed.
 std::string PrepareUserFolder(const std::string& shared, const std::string& user);
 
-// Where `program` works: the current folder when it holds what the program needs,
-// else the player's folder (prepared first; the suit tool works in its gfx/suits),
-// else the shared folder itself for the server. The game without data anywhere
-// is refused; the suit tool then stays where it was started.
-WorkFolder ChooseWorkFolder(Program program, const std::string& current, const std::string& shared,
+// Where `program` works: the current folder when it is not installed or the
+// current folder holds what it needs; else the player's folder (prepared first; the
+// suit tool works in its gfx/suits), or the shared folder itself for the server.
+// An installed game or suit tool without its shared data is refused.
+WorkFolder ChooseWorkFolder(Program program, bool installed, const std::string& current, const std::string& shared,
                             const char* xdgDataHome, const char* home);
 
 // ChooseWorkFolder for this process, then changes to the folder. False after

@@ -35,6 +35,25 @@ TEST(WorkFolderPaths, ThePlayersFolderFollowsXdgDataHomeThenHome) {
   }
 }
 
+TEST(WorkFolderPaths, AProgramInsideItsBuildFolderIsNotInstalled) {
+  const struct {
+    const char* program;
+    bool fromBuild;
+  } cases[] = {
+      {"/work/game/build/client/vuroduv", true},
+      {"/work/game/build/suitcolor/suitcolor", true},
+      {"/work/game/build-other/client/vuroduv", false},
+      {"/work/game/vuroduv", false},
+      {"/usr/bin/vuroduv", false},
+      {"/tmp/root/usr/bin/vuroduv", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    EXPECT_EQ(shell::RunsFromBuild(c.program, "/work/game/build"), c.fromBuild);
+  }
+  EXPECT_FALSE(shell::RunsFromBuild("/usr/bin/vuroduv", "")) << "no build folder known: installed";
+}
+
 TEST(WorkFolderPaths, TheSharedDataIsFoundFromTheProgramsFolder) {
   EXPECT_EQ(shell::InstalledDataFolder("/usr/bin/vuroduv", "../share/vuroduv"), "/usr/share/vuroduv");
   EXPECT_EQ(shell::InstalledDataFolder("/tmp/root/opt/v/bin/vuroduv", "../share/vuroduv"), "/tmp/root/opt/v/share/vuroduv");
@@ -57,7 +76,7 @@ class WorkFolder : public ::testing::Test {
   }
 
   shell::WorkFolder Start(Program program) const {
-    return ChooseWorkFolder(program, current, shared, dataHome.c_str(), home.c_str());
+    return ChooseWorkFolder(program, true, current, shared, dataHome.c_str(), home.c_str());
   }
   std::string User(const std::string& name) const { return user + "/" + name; }
 
@@ -124,14 +143,14 @@ TEST_F(WorkFolder, LaterStartsKeepWhatThePlayerHasAndAddWhatIsNew) {
 }
 
 TEST_F(WorkFolder, WithoutXdgDataHomeThePlayersFolderIsUnderHome) {
-  const shell::WorkFolder work = ChooseWorkFolder(Program::Game, current, shared, nullptr, home.c_str());
+  const shell::WorkFolder work = ChooseWorkFolder(Program::Game, true, current, shared, nullptr, home.c_str());
   ASSERT_EQ(work.error, "");
   EXPECT_EQ(work.path, home + "/.local/share/vuroduv");
   EXPECT_EQ(root.Read("home/.local/share/vuroduv/user.cfg"), "default settings");
   EXPECT_FALSE(fs::exists(dataHome));
 }
 
-TEST_F(WorkFolder, EachProgramStaysInAFolderThatHoldsWhatItNeeds) {
+TEST_F(WorkFolder, EachProgramStaysInAFolderThatHoldsWhatItNeedsOrInItsBuild) {
   const std::string data = root / "build-data";
   root.Write("build-data/gfx/suits/male/suit_c1.png", "built");
   root.Write("build-data/sfx/jump.wav", "built");
@@ -141,22 +160,27 @@ TEST_F(WorkFolder, EachProgramStaysInAFolderThatHoldsWhatItNeeds) {
   const struct {
     const char* what;
     Program program;
+    bool installed;
     std::string current;
     std::string shared;
     std::string expected;
   } cases[] = {
-      {"the game in its data folder", Program::Game, data, shared, ""},
-      {"the game in its data folder, not installed", Program::Game, data, nowhere, ""},
-      {"the suit tool among the suits", Program::SuitTool, suits, shared, ""},
-      {"the suit tool elsewhere, not installed", Program::SuitTool, current, nowhere, ""},
-      {"the suit tool elsewhere, installed", Program::SuitTool, current, shared, user + "/gfx/suits"},
-      {"the server beside the maps", Program::Server, data, shared, ""},
-      {"the server elsewhere, not installed", Program::Server, current, nowhere, ""},
-      {"the server elsewhere, installed", Program::Server, current, shared, shared},
+      {"the game in a data folder", Program::Game, true, data, shared, ""},
+      {"the built game in its data folder", Program::Game, false, data, nowhere, ""},
+      {"the built game elsewhere, as it always could", Program::Game, false, current, nowhere, ""},
+      {"the built game elsewhere, another install beside", Program::Game, false, current, shared, ""},
+      {"the suit tool among the suits", Program::SuitTool, true, suits, shared, ""},
+      {"the built suit tool elsewhere", Program::SuitTool, false, current, nowhere, ""},
+      {"the suit tool elsewhere", Program::SuitTool, true, current, shared, user + "/gfx/suits"},
+      {"the server beside the maps", Program::Server, true, data, shared, ""},
+      {"the built server elsewhere", Program::Server, false, current, shared, ""},
+      {"the server elsewhere", Program::Server, true, current, shared, shared},
+      {"the server elsewhere, no maps installed", Program::Server, true, current, nowhere, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const shell::WorkFolder work = ChooseWorkFolder(c.program, c.current, c.shared, dataHome.c_str(), home.c_str());
+    const shell::WorkFolder work =
+        ChooseWorkFolder(c.program, c.installed, c.current, c.shared, dataHome.c_str(), home.c_str());
     EXPECT_EQ(work.error, "");
     EXPECT_EQ(work.path, c.expected);
   }
@@ -166,26 +190,32 @@ TEST_F(WorkFolder, EachProgramStaysInAFolderThatHoldsWhatItNeeds) {
   EXPECT_FALSE(fs::exists(home));
 }
 
-TEST_F(WorkFolder, TheGameWithoutDataAnywhereIsRefusedWithAReason) {
+TEST_F(WorkFolder, AnInstallWithoutItsDataOrAPlayersFolderIsRefusedWithAReason) {
   root.Write("broken/vuroduv/gfx/misc/icon1.ico", "only the art");
   fs::create_directories(dataHome);
   root.Write("data-home-is-a-file", "");
   const std::string fileHome = root / "data-home-is-a-file";
   const struct {
     const char* what;
+    Program program;
     std::string shared;
     const char* dataHome;
     const char* home;
     const char* says;
   } cases[] = {
-      {"no shared data", root / "nowhere/vuroduv", dataHome.c_str(), home.c_str(), "neither in the current folder nor installed at"},
-      {"incomplete shared data", root / "broken/vuroduv", dataHome.c_str(), home.c_str(), "lacks gfx/, sfx/ or maps/"},
-      {"no home", shared, nullptr, nullptr, "neither XDG_DATA_HOME nor HOME"},
-      {"a data home that is a file", shared, fileHome.c_str(), nullptr, "cannot prepare the player's folder"},
+      {"no shared data", Program::Game, root / "nowhere/vuroduv", dataHome.c_str(), home.c_str(),
+       "the game's data is not installed at "},
+      {"no shared data for the suit tool", Program::SuitTool, root / "nowhere/vuroduv", dataHome.c_str(),
+       home.c_str(), "the game's data is not installed at "},
+      {"incomplete shared data", Program::Game, root / "broken/vuroduv", dataHome.c_str(), home.c_str(),
+       "lacks gfx/, sfx/ or maps/"},
+      {"no home", Program::Game, shared, nullptr, nullptr, "neither XDG_DATA_HOME nor HOME"},
+      {"a data home that is a file", Program::Game, shared, fileHome.c_str(), nullptr,
+       "cannot prepare the player's folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const shell::WorkFolder work = ChooseWorkFolder(Program::Game, current, c.shared, c.dataHome, c.home);
+    const shell::WorkFolder work = ChooseWorkFolder(c.program, true, current, c.shared, c.dataHome, c.home);
     EXPECT_NE(work.error.find(c.says), std::string::npos) << work.error;
     EXPECT_EQ(work.path, "");
   }
