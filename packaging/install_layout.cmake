@@ -1,7 +1,7 @@
 # Run by `cmake --install` (and by CPack): what depends on the prefix installed to.
 # Writes the shared data afresh with the asset generator (never the build's data
 # folder, which the developer's own settings, screenshots and suits may be in), and
-# the server's service and options file. The options file goes to /etc for the
+# the services of the game server and the master server with their options files. The options file goes to /etc for the
 # prefix /usr, as Debian wants, else to PREFIX/etc.
 set(prefix "${CMAKE_INSTALL_PREFIX}")
 if(prefix STREQUAL "/usr")
@@ -22,14 +22,20 @@ file(INSTALL "${staging}/vuroduv" DESTINATION "${prefix}/${VURODUV_DATA_PARENT}"
 
 set(VURODUV_SERVER_PROGRAM "${prefix}/${VURODUV_BIN_SUBDIR}/vuroduv-server")
 set(VURODUV_SERVER_CONFIG "${etc}/vuroduv/server.cfg")
+set(VURODUV_MASTER_PROGRAM "${prefix}/${VURODUV_BIN_SUBDIR}/vuroduv-master")
+set(VURODUV_MASTER_CONFIG "${etc}/vuroduv/master.cfg")
 set(VURODUV_SHARED_DATA "${prefix}/${VURODUV_DATA_SUBDIR}")
-configure_file("${VURODUV_PACKAGING_SOURCE_DIR}/vuroduv-server.service.in" "${staging}/vuroduv-server.service" @ONLY)
-file(INSTALL "${staging}/vuroduv-server.service" DESTINATION "${prefix}/lib/systemd/system")
+foreach(unit vuroduv-server vuroduv-master)
+  configure_file("${VURODUV_PACKAGING_SOURCE_DIR}/${unit}.service.in" "${staging}/${unit}.service" @ONLY)
+  file(INSTALL "${staging}/${unit}.service" DESTINATION "${prefix}/lib/systemd/system")
+endforeach()
 file(REMOVE_RECURSE "${staging}")
-# An operator's own options are kept (the package marks the file as a
-# configuration file, so dpkg asks before replacing it).
-if(EXISTS "$ENV{DESTDIR}${etc}/vuroduv/server.cfg")
-  message(STATUS "Kept: $ENV{DESTDIR}${etc}/vuroduv/server.cfg")
-else()
-  file(INSTALL "${VURODUV_PACKAGING_SOURCE_DIR}/server.cfg" DESTINATION "${etc}/vuroduv")
-endif()
+# An operator's own options are kept (the package marks the files as
+# configuration files, so dpkg asks before replacing them).
+foreach(options server.cfg master.cfg)
+  if(EXISTS "$ENV{DESTDIR}${etc}/vuroduv/${options}")
+    message(STATUS "Kept: $ENV{DESTDIR}${etc}/vuroduv/${options}")
+  else()
+    file(INSTALL "${VURODUV_PACKAGING_SOURCE_DIR}/${options}" DESTINATION "${etc}/vuroduv")
+  endif()
+endforeach()

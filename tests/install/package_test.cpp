@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "platform/http.h"
 #include "platform/pixmap.h"
 #include "tests/server/loopback_server.h"
 #include "tests/support/child_program.h"
@@ -88,7 +89,7 @@ TEST_F(Package, ItsControlFieldsNameTheRunTimePackages) {
     EXPECT_TRUE(Holds(depends, needed)) << depends;
   }
   // The operator's options survive upgrades.
-  EXPECT_EQ(window_test::ReadText(*work / "control/conffiles"), "/etc/vuroduv/server.cfg\n");
+  EXPECT_EQ(window_test::ReadText(*work / "control/conffiles"), "/etc/vuroduv/server.cfg\n/etc/vuroduv/master.cfg\n");
 }
 
 TEST_F(Package, ItHoldsTheProgramsTheDataTheMenuEntriesAndTheService) {
@@ -133,6 +134,11 @@ TEST_F(Package, ItHoldsTheProgramsTheDataTheMenuEntriesAndTheService) {
                            "\nWorkingDirectory=/usr/share/vuroduv\n", "\nWantedBy=multi-user.target\n"})
     EXPECT_TRUE(Holds(unit, line)) << line << " in\n" << unit;
   EXPECT_TRUE(Holds(window_test::ReadText(Root("etc/vuroduv/server.cfg")), "\nport 44444\n"));
+  const std::string masterUnit = window_test::ReadText(Root("usr/lib/systemd/system/vuroduv-master.service"));
+  for (const char* line : {"\nEnvironmentFile=/etc/vuroduv/master.cfg\n",
+                           "\nExecStart=/usr/bin/vuroduv-master $VURODUV_MASTER_OPTIONS\n",
+                           "\nWantedBy=multi-user.target\n"})
+    EXPECT_TRUE(Holds(masterUnit, line)) << line << " in\n" << masterUnit;
   // Not enabled: no link in the systemd folders of /etc.
   EXPECT_FALSE(fs::exists(Root("etc/systemd")));
 }
@@ -156,6 +162,32 @@ TEST_F(Package, TheUnpackedServerAnswersAQueryWithItsOptionsFile) {
   EXPECT_EQ(answer[0].As<wire::QueryAnswer>().mapName, "arena");
   server.Signal(SIGTERM);
   EXPECT_EQ(server.Finish(), 0) << server.errors;
+}
+
+TEST_F(Package, TheUnpackedMasterServesItsListWithItsOptionsFile) {
+  // The options as the service passes them, then this test's own address and port.
+  const std::string options = window_test::ReadText(Root("etc/vuroduv/master.cfg"));
+  std::smatch line;
+  ASSERT_TRUE(std::regex_search(options, line, std::regex("\nVURODUV_MASTER_OPTIONS=\"([^\"]*)\"\n")));
+  std::vector<std::string> args;
+  const std::string words = line[1];
+  const std::regex word("[^ ]+");
+  for (std::sregex_iterator it(words.begin(), words.end(), word), end; it != end; ++it)
+    args.push_back(it->str());
+  for (const char* own : {"--address", "127.0.0.1", "--port", "0"}) args.push_back(own);
+
+  ChildProgram master(work->Path(), Root("usr/bin/vuroduv-master"), args);
+  const std::regex listening("start: listening on 127\\.0\\.0\\.1:([0-9]+) ");
+  const std::optional<std::string> start = master.WaitForLine(listening);
+  ASSERT_TRUE(start) << master.errors;
+  std::smatch port;
+  ASSERT_TRUE(std::regex_search(*start, port, listening));
+  const std::optional<platform::HttpAnswer> list =
+      platform::HttpGet("http::127.0.0.1:" + port[1].str() + "/master/servers.txt", 5000);
+  ASSERT_TRUE(list) << *start;
+  EXPECT_EQ(list->status, 200);
+  master.Signal(SIGTERM);
+  EXPECT_EQ(master.Finish(), 0) << master.errors;
 }
 
 // The unpacked programs under Xvfb with a home of the test's own, started from a
