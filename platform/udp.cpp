@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/bound_socket.h"
+
 namespace platform {
 
 namespace {
@@ -27,16 +29,8 @@ bool IsIcmpReport(int error) {
 
 std::unique_ptr<UdpStream> UdpStream::Create(int port, uint32_t address) {
   if (!ValidPort(port)) return nullptr;
-  int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  const int fd = BindSocket(SOCK_DGRAM, address, port);
   if (fd < 0) return nullptr;
-  sockaddr_in local{};
-  local.sin_family = AF_INET;
-  local.sin_addr.s_addr = htonl(address);
-  local.sin_port = htons(uint16_t(port));
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
-    ::close(fd);
-    return nullptr;
-  }
   return std::unique_ptr<UdpStream>(new UdpStream(fd));
 }
 
@@ -97,13 +91,7 @@ bool UdpStream::Send(uint32_t address, int port) {
   return sent;
 }
 
-int UdpStream::LocalPort() const {
-  if (fd_ < 0) return 0;
-  sockaddr_in local{};
-  socklen_t size = sizeof local;
-  if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &size) != 0) return 0;
-  return ntohs(local.sin_port);
-}
+int UdpStream::LocalPort() const { return platform::LocalPort(fd_); }
 
 uint32_t ResolveAddress(const std::string& text) {
   if (text.empty() || text.find('\0') != std::string::npos) return 0;

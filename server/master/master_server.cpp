@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/bound_socket.h"
 #include "platform/udp.h"
 #include "server/master/http_answer.h"
 
@@ -26,30 +27,14 @@ constexpr int kDatagramsPerRound = 256;
 constexpr int kPortAttempts = 20;
 constexpr int kListenBacklog = 128;
 
+// A stream socket also listens.
 int BoundSocket(int type, uint32_t address, int port) {
-  const int fd = ::socket(AF_INET, type | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  if (type == SOCK_STREAM) {
-    const int yes = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  }
-  sockaddr_in local{};
-  local.sin_family = AF_INET;
-  local.sin_addr.s_addr = htonl(address);
-  local.sin_port = htons(uint16_t(port));
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
-      (type == SOCK_STREAM && ::listen(fd, kListenBacklog) != 0)) {
+  const int fd = platform::BindSocket(type, address, port);
+  if (fd >= 0 && type == SOCK_STREAM && ::listen(fd, kListenBacklog) != 0) {
     ::close(fd);
     return -1;
   }
   return fd;
-}
-
-int PortOf(int fd) {
-  sockaddr_in local{};
-  socklen_t size = sizeof local;
-  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0) return 0;
-  return ntohs(local.sin_port);
 }
 
 }  // namespace
@@ -78,7 +63,7 @@ std::unique_ptr<MasterServer> MasterServer::Open(const MasterConfig& config, Log
       error = "cannot listen for HTTP on " + where + " (TCP): " + std::strerror(errno);
       return nullptr;
     }
-    server->port_ = PortOf(server->listener_);
+    server->port_ = platform::LocalPort(server->listener_);
     server->udp_ = BoundSocket(SOCK_DGRAM, config.address, server->port_);
   }
   if (server->udp_ < 0) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "client/net/wire/message_header.h"
+#include "platform/bound_socket.h"
 #include "platform/stream.h"
 #include "platform/udp.h"
 
@@ -14,27 +15,6 @@ namespace net_test {
 namespace {
 
 constexpr int kBindAttempts = 50;
-
-int BoundSocket(uint32_t address, int port) {
-  const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  sockaddr_in local{};
-  local.sin_family = AF_INET;
-  local.sin_addr.s_addr = htonl(address);
-  local.sin_port = htons(uint16_t(port));
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-int PortOf(int fd) {
-  sockaddr_in local{};
-  socklen_t size = sizeof local;
-  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0) return 0;
-  return ntohs(local.sin_port);
-}
 
 void SendTo(int fd, const std::vector<uint8_t>& bytes, int port) {
   sockaddr_in to{};
@@ -58,9 +38,9 @@ QueryPeers::~QueryPeers() { CloseAll(); }
 bool QueryPeers::Bind(int count, int port) {
   peers_.assign(size_t(count), Peer{});
   for (int i = 0; i < count; ++i) {
-    peers_[size_t(i)].fd = BoundSocket(Address(i), port);
+    peers_[size_t(i)].fd = platform::BindSocket(SOCK_DGRAM, Address(i), port);
     if (peers_[size_t(i)].fd < 0) return false;
-    if (i == 0) port = PortOf(peers_[0].fd);
+    if (i == 0) port = platform::LocalPort(peers_[0].fd);
   }
   port_ = port;
   return true;

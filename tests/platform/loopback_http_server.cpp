@@ -6,35 +6,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/bound_socket.h"
+
 namespace platform_test {
 
 namespace {
 
 constexpr uint32_t kLoopback = 0x7F000001;
 constexpr int kPollMilliseconds = 20;
-
-int BoundLoopbackSocket(int type, int port) {
-  int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  int yes = 1;
-  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in local{};
-  local.sin_family = AF_INET;
-  local.sin_addr.s_addr = htonl(kLoopback);
-  local.sin_port = htons(uint16_t(port));
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-int PortOf(int fd) {
-  sockaddr_in local{};
-  socklen_t size = sizeof local;
-  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0) return 0;
-  return ntohs(local.sin_port);
-}
 
 bool Readable(int fd) {
   pollfd entry{fd, POLLIN, 0};
@@ -45,14 +24,14 @@ bool Readable(int fd) {
 
 LoopbackHttpServer::LoopbackHttpServer(std::string response, Behaviour behaviour, int port)
     : response_(std::move(response)), behaviour_(behaviour) {
-  listenFd_ = BoundLoopbackSocket(SOCK_STREAM, port);
+  listenFd_ = platform::BindSocket(SOCK_STREAM, kLoopback, port, platform::Blocking::Yes);
   if (listenFd_ < 0) return;
   if (::listen(listenFd_, 8) != 0) {
     ::close(listenFd_);
     listenFd_ = -1;
     return;
   }
-  port_ = PortOf(listenFd_);
+  port_ = platform::LocalPort(listenFd_);
   thread_ = std::thread([this] { Serve(); });
 }
 
@@ -110,8 +89,8 @@ void LoopbackHttpServer::Handle(int connection) {
 }
 
 RefusingPort::RefusingPort() {
-  fd_ = BoundLoopbackSocket(SOCK_STREAM, 0);
-  if (fd_ >= 0) port_ = PortOf(fd_);
+  fd_ = platform::BindSocket(SOCK_STREAM, kLoopback, 0, platform::Blocking::Yes);
+  if (fd_ >= 0) port_ = platform::LocalPort(fd_);
 }
 
 RefusingPort::~RefusingPort() {

@@ -80,7 +80,7 @@ class SuitColourWindow : public ::testing::Test {
   // Starts the tool in the folder of the suit folders and waits for its window.
   std::string StartTool() {
     tool = x.Launch(kTool, suits);
-    const std::optional<std::string> id = x.FindWindow("Zerarer 0.7", 15);
+    const std::optional<std::string> id = x.FindWindow("Zerarer 0.7", kWindowOpenSeconds);
     EXPECT_TRUE(id) << "no window titled Zerarer 0.7; its errors: " << ReadText(suits + "/client.err");
     if (id) Focus(*id);
     return id.value_or("");
@@ -252,7 +252,7 @@ TEST_F(SuitColourWindow, MakesColour2ThroughEveryScreenAndTheClientWearsIt) {
   settings.suitColour = 2;
   ASSERT_TRUE(shell::SaveSettings(settings, data / "user.cfg"));
   client = x.Launch(kClient, data.Path());
-  const std::optional<std::string> game = x.FindWindow("Vuroduv", 15);
+  const std::optional<std::string> game = x.FindWindow("Vuroduv", kWindowOpenSeconds);
   ASSERT_TRUE(game) << ReadText(data / "client.err");
   Wait(1000);
   // "Solo" in the title menu, pressed and held as a person does.

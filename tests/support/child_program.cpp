@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 namespace test_support {
 
@@ -103,8 +104,19 @@ int ChildProgram::Finish() {
   ReadAll(out_, pending_, 10000);
   TakeLines();
   ReadAll(err_, errors, 10000);
+  // A program that closed its output but hangs on is killed after a while, so that
+  // a fault in it fails the test instead of holding the whole run.
   int status = 0;
-  ::waitpid(pid_, &status, 0);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (::waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= end) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, &status, 0);
+      exited_ = true;
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   exited_ = true;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -24,7 +24,8 @@ class ChildProgram {
   std::optional<std::string> WaitForLine(const std::regex& pattern, int seconds = 10);
   void Signal(int signal);
   // Waits for the program to end, reading the rest of its output; its exit status,
-  // or -1 when it did not exit by itself.
+  // or -1 when it did not exit by itself (killed, or still running 10 seconds after
+  // its output ended, when it is killed).
   int Finish();
 
   // Every line of standard output read so far, and all of standard error once finished.

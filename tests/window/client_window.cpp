@@ -90,7 +90,7 @@ void ClientWindow::TearDown() {
 
 std::string StartClient(XSession& x, const std::string& folder, pid_t& pid) {
   pid = x.Launch(kClient, folder);
-  auto id = x.FindWindow("Vuroduv", 15);
+  auto id = x.FindWindow("Vuroduv", kWindowOpenSeconds);
   EXPECT_TRUE(id.has_value()) << "no window titled Vuroduv; the client is "
                               << (x.IsRunning(pid) ? "running" : "gone") << "; windows: "
                               << x.Run("xdotool search --name '.*' getwindowname %@") << "; its errors: "

@@ -105,7 +105,7 @@ TEST_P(DesktopWindow, PictureFillsItsPlaceAndClicksLandOnTheGamePixel) {
   ASSERT_TRUE(shell::SaveSettings(settings, folder.File("user.cfg")));
 
   client = x->Launch(kClient, folder.Path());
-  id = x->FindWindow("Vuroduv", 20).value_or("");
+  id = x->FindWindow("Vuroduv", kWindowOpenSeconds).value_or("");
   ASSERT_FALSE(id.empty()) << "no window titled Vuroduv; its errors: " << ReadText(folder.File("client.err"));
   if (c.resizeW > 0) {
     // Moved to the corner first so that the whole window is on the screen.

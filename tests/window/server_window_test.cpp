@@ -14,10 +14,6 @@ namespace {
 
 using namespace window_test;
 
-// The 130 x 250 main menu opens centred; its "Join" button's middle.
-constexpr int kJoinX = 320 - 130 / 2 + 64;
-constexpr int kJoinY = 240 - (250 + 15) / 2 + 85 + 11;
-
 // The "System Message" a start point of the map may open (296 x 85, centred): its
 // body colour, and its close box.
 bool IsMessageBody(uint32_t p) { return (p & 0xFFFFFFu) == 0x303C52u; }

@@ -9,6 +9,10 @@
 
 #include "platform/pixmap.h"
 
+// How long a test waits for a program's window: a loaded machine (a whole test
+// run on few cores) can take many seconds to start one.
+constexpr int kWindowOpenSeconds = 30;
+
 class XSession {
  public:
   // Starts Xvfb on a free display number with one screen of this size
