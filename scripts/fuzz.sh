@@ -21,6 +21,8 @@ seconds=$2
 shift 2
 build=build-fuzz
 
+# Clang and its fuzzer and sanitizer run-time libraries.
+bash scripts/install-deps.sh clang libclang-rt-dev
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVURODUV_FUZZERS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "fuzz_$target"
 program=$(find "$build/tests" -name "fuzz_$target" -type f -perm -u+x | head -n 1)

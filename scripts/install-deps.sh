@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project builds, runs and tests with.
+# Installs every Debian package the project builds, runs and tests with, and any
+# further packages named as arguments (scripts/fuzz.sh asks for Clang that way).
 # Only packages that are missing are installed, so a second run is quick.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xfonts-base openbox xdotool x11-apps x11-utils imagemagick pngcrush unifont
   python3 dpkg-dev
+  "$@"
 )
 
 missing=()
