@@ -64,19 +64,23 @@ XSession::~XSession() {
 }
 
 bool XSession::StartWindowManager() {
-  windowManager_ = fork();
-  if (windowManager_ == 0) {
-    setenv("DISPLAY", display_.c_str(), 1);
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
-    execlp("openbox", "openbox", nullptr);
-    _exit(127);
-  }
-  // It announces itself on the root window once it has taken over.
-  for (int i = 0; i < 150; ++i) {
-    if (Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos) return true;
-    if (!IsRunning(windowManager_)) return false;
-    Sleep(100);
+  // On a busy machine openbox now and then quits at once, before it has taken over;
+  // it is started again then.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    windowManager_ = fork();
+    if (windowManager_ == 0) {
+      setenv("DISPLAY", display_.c_str(), 1);
+      std::freopen("/dev/null", "w", stdout);
+      std::freopen("/dev/null", "w", stderr);
+      execlp("openbox", "openbox", nullptr);
+      _exit(127);
+    }
+    // It announces itself on the root window once it has taken over.
+    for (int i = 0; i < 150 && IsRunning(windowManager_); ++i) {
+      if (Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos) return true;
+      Sleep(100);
+    }
+    if (IsRunning(windowManager_)) return false;
   }
   return false;
 }
