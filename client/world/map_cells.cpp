@@ -22,9 +22,10 @@ std::string CellText(const MapRecord& record) {
 void MapCellWriter::Write(const MapRecord& record) {
   ++recordIndex_;
   if (!TileMap::InBounds(record.x, record.y, record.layer)) {
-    Refuse("cell " + CellText(record) + " on layer " + std::to_string(record.layer) +
-                       " lies outside the map's " + std::to_string(kMapColumns) + " x " +
-                       std::to_string(kMapRows) + " cells and two layers; record refused");
+    Refuse([&] {
+      return "cell " + CellText(record) + " on layer " + std::to_string(record.layer) + " lies outside the map's " +
+             std::to_string(kMapColumns) + " x " + std::to_string(kMapRows) + " cells and two layers; record refused";
+    });
     return;
   }
   WorldState& world = game_.world;
@@ -91,13 +92,15 @@ void MapCellWriter::EnterRoom(const MapRecord& record) {
   const int firstColumn = room.direction == 0 ? sx : sx - room.width + 1;
   const int lastColumn = room.direction == 0 ? sx + room.width - 1 : sx;
   if (!InScreenTable(firstColumn, top) || !InScreenTable(lastColumn, top + room.height - 1)) {
-    Refuse("the room at " + CellText(record) + " reaches screens outside 0 to " +
-                       std::to_string(kScreenTableSide - 1) + "; its screens keep their edges");
+    Refuse([&] {
+      return "the room at " + CellText(record) + " reaches screens outside 0 to " +
+             std::to_string(kScreenTableSide - 1) + "; its screens keep their edges";
+    });
     return;
   }
   std::string background = room.background;
   if (auto fault = MapFileNameFault(background)) {
-    Refuse("the room background \"" + background + "\" " + *fault + "; the room has none");
+    Refuse([&] { return "the room background \"" + background + "\" " + *fault + "; the room has none"; });
     background.clear();
   }
   const int left = room.direction == 0 ? sx * kScreenColumns : (sx - room.width + 1) * kScreenColumns;
@@ -115,8 +118,10 @@ void MapCellWriter::EnterRoom(const MapRecord& record) {
 void MapCellWriter::AddStartPoint(const MapRecord& record) {
   auto& points = game_.world.StartPoints;
   if (points.size() >= size_t(kMaxStartPoints)) {
-    Refuse("start point " + CellText(record) + " is one more than the " + std::to_string(kMaxStartPoints) +
-                       " a map may hold; refused");
+    Refuse([&] {
+      return "start point " + CellText(record) + " is one more than the " + std::to_string(kMaxStartPoints) +
+             " a map may hold; refused";
+    });
     return;
   }
   points.push_back(std::to_string(record.x) + "," + std::to_string(record.y));
@@ -154,10 +159,10 @@ void MapCellWriter::AddAmmoPickup(const MapRecord& record) {
   game_.world.projectiles.push_back(pickup);
 }
 
-void MapCellWriter::Refuse(const std::string& why) {
+void MapCellWriter::Refuse(const std::function<std::string()>& why) {
   ++refusals_;
   if (refusals_ <= kNamedRefusals)
-    std::cerr << "Map \"" << label_ << "\", record " << recordIndex_ << ": " << why << "\n";
+    std::cerr << "Map \"" << label_ << "\", record " << recordIndex_ << ": " << why() << "\n";
 }
 
 void MapCellWriter::ReportRefusals() const {

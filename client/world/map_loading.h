@@ -2,6 +2,7 @@
 // The map loader's pieces: reading a map into the world tables, record by record.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ class MapCellWriter {
   void AddEnemy(const MapRecord& record);
   void AddMessageTrigger(const MapRecord& record);
   void AddAmmoPickup(const MapRecord& record);
-  // Names the record and why part or all of it was refused.
-  void Refuse(const std::string& why);
+  // Counts a record refused in part or whole, and names it and why while few have
+  // been; the text is only made for those, as a broken map may refuse every record.
+  void Refuse(const std::function<std::string()>& why);
 
   Game& game_;
   std::string label_;
