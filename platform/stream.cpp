@@ -120,6 +120,20 @@ std::optional<ByteReader> ReadFile(const std::string& path) {
   return ByteReader(std::move(bytes));
 }
 
+bool ReadFileInPieces(const std::string& path, const std::function<void(const uint8_t* bytes, size_t size)>& take) {
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) return false;
+  // A small piece, used again and again, stays in the processor's cache.
+  std::vector<uint8_t> piece(size_t(64) * 1024);
+  for (;;) {
+    const ssize_t got = ::read(file.get(), piece.data(), piece.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;  // a folder opens too, and fails here
+    if (got == 0) return true;
+    take(piece.data(), size_t(got));
+  }
+}
+
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   FileHandle file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;

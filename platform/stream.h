@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,10 @@ class ByteWriter {
 
 // Reads a whole file. No value when it cannot be opened.
 std::optional<ByteReader> ReadFile(const std::string& path);
+// Hands a file to `take` a piece at a time, in order, without holding all of it: for
+// work such as a checksum, which need not keep the bytes. False when the file cannot
+// be opened or read to its end (then some pieces may have been handed on).
+bool ReadFileInPieces(const std::string& path, const std::function<void(const uint8_t* bytes, size_t size)>& take);
 // Creates or replaces the file with the bytes. False when it cannot be written.
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // Adds the bytes at the end of an existing file. False when it does not exist or cannot be written.

@@ -57,6 +57,24 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t Folded(const CrcTable& table, 
 bool CanFold() { return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1"); }
 #endif
 
+// Eight bytes a step: the low four meet the running value, and each byte's table
+// row says how far from the end of the step it stands.
+uint32_t ByEightBytes(const CrcTable& table, uint32_t crc, const uint8_t* bytes, size_t size) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; size >= 8; bytes += 8, size -= 8) {
+      uint32_t low = 0;
+      uint32_t high = 0;
+      std::memcpy(&low, bytes, 4);
+      std::memcpy(&high, bytes + 4, 4);
+      low ^= crc;
+      crc = table[7][low & 0xFF] ^ table[6][(low >> 8) & 0xFF] ^ table[5][(low >> 16) & 0xFF] ^ table[4][low >> 24] ^
+            table[3][high & 0xFF] ^ table[2][(high >> 8) & 0xFF] ^ table[1][(high >> 16) & 0xFF] ^
+            table[0][high >> 24];
+    }
+  }
+  return ByteByByte(table, crc, bytes, size);
+}
+
 }  // namespace
 
 void BuildCrcTable(CrcTable& table) {
@@ -70,38 +88,32 @@ void BuildCrcTable(CrcTable& table) {
 }
 
 uint32_t Crc32ByTable(const CrcTable& table, const uint8_t* bytes, size_t size) {
-  uint32_t crc = 0xFFFFFFFFu;
-  // Eight bytes a step: the low four meet the running value, and each byte's table
-  // row says how far from the end of the step it stands.
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; size >= 8; bytes += 8, size -= 8) {
-      uint32_t low = 0;
-      uint32_t high = 0;
-      std::memcpy(&low, bytes, 4);
-      std::memcpy(&high, bytes + 4, 4);
-      low ^= crc;
-      crc = table[7][low & 0xFF] ^ table[6][(low >> 8) & 0xFF] ^ table[5][(low >> 16) & 0xFF] ^ table[4][low >> 24] ^
-            table[3][high & 0xFF] ^ table[2][(high >> 8) & 0xFF] ^ table[1][(high >> 16) & 0xFF] ^
-            table[0][high >> 24];
-    }
-  }
-  return ~ByteByByte(table, crc, bytes, size);
+  return ~ByEightBytes(table, 0xFFFFFFFFu, bytes, size);
+}
+
+uint32_t Crc32Continued(const CrcTable& table, uint32_t crc, const uint8_t* bytes, size_t size) {
+  const uint32_t running = ~crc;
+#if defined(__x86_64__)
+  if (size >= 64 && CanFold()) return ~Folded(table, running, bytes, size);
+#endif
+  return ~ByEightBytes(table, running, bytes, size);
 }
 
 uint32_t Crc32(const CrcTable& table, const uint8_t* bytes, size_t size) {
-#if defined(__x86_64__)
-  if (size >= 64 && CanFold()) return ~Folded(table, 0xFFFFFFFFu, bytes, size);
-#endif
-  return Crc32ByTable(table, bytes, size);
+  return Crc32Continued(table, 0, bytes, size);
 }
 
 uint32_t Crc32(const CrcTable& table, const std::vector<uint8_t>& bytes) {
   return Crc32(table, bytes.data(), bytes.size());
 }
 
+// A piece at a time: a whole map file is megabytes, and memory made afresh to hold
+// it costs more to touch than the checksum costs to take.
 uint32_t MapChecksum(const CrcTable& table, const std::string& path) {
-  std::optional<platform::ByteReader> file = platform::ReadFile(path);
-  return file ? Crc32(table, file->Bytes()) : 0;
+  uint32_t crc = 0;
+  const bool whole = platform::ReadFileInPieces(
+      path, [&](const uint8_t* bytes, size_t size) { crc = Crc32Continued(table, crc, bytes, size); });
+  return whole ? crc : 0;
 }
 
 }  // namespace world

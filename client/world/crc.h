@@ -18,10 +18,13 @@ void BuildCrcTable(CrcTable& table);
 // Initial value 0xFFFFFFFF, the result complemented. Uses the processor's carry-less
 // multiplication where it has one, the table otherwise: the same checksum either way.
 uint32_t Crc32(const CrcTable& table, const uint8_t* bytes, size_t size);
+// Carries on a checksum over more bytes: Crc32Continued(crc of A, B) is the checksum
+// of A followed by B, and a crc of 0 starts afresh (as zlib's crc32 does).
+uint32_t Crc32Continued(const CrcTable& table, uint32_t crc, const uint8_t* bytes, size_t size);
 // The same checksum by the table alone, on any processor.
 uint32_t Crc32ByTable(const CrcTable& table, const uint8_t* bytes, size_t size);
 uint32_t Crc32(const CrcTable& table, const std::vector<uint8_t>& bytes);
-// The checksum of every byte of a map file; 0 when the file cannot be opened.
+// The checksum of every byte of a map file; 0 when the file cannot be opened or read.
 uint32_t MapChecksum(const CrcTable& table, const std::string& path);
 
 }  // namespace world

@@ -19,6 +19,21 @@ std::string CellText(const MapRecord& record) {
 
 }  // namespace
 
+MapCellWriter::MapCellWriter(Game& game, std::string label)
+    : game_(game),
+      cells_(game.world.tileMap),
+      tileSet_(game.world.tileSet),
+      screens_(game.world.ScreenState),
+      label_(std::move(label)) {}
+
+void MapCellWriter::WriteOtherCell(int32_t x, int32_t y, int layer, int32_t value) {
+  cell_.x = x;
+  cell_.y = y;
+  cell_.layer = layer;
+  cell_.value = value;
+  Write(cell_);
+}
+
 void MapCellWriter::Write(const MapRecord& record) {
   ++recordIndex_;
   if (!TileMap::InBounds(record.x, record.y, record.layer)) {

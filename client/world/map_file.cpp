@@ -1,83 +1,13 @@
 #include "client/world/map_file.h"
 
-#include <bit>
-#include <cstring>
-#include <string_view>
 #include <utility>
 
+#include "client/world/map_walk.h"
 #include "platform/stream.h"
 
 namespace world {
 
 namespace {
-
-constexpr size_t kIntBytes = 4;
-// x, y, layer and value.
-constexpr size_t kRecordBytes = 3 * kIntBytes + 1;
-
-// Walks the bytes in place, checking before every read that the value is all there
-// (the platform's stream reader would quietly pad a short file with zeros). Lines
-// follow the platform's line rule.
-class MapReader {
- public:
-  explicit MapReader(const std::vector<uint8_t>& bytes)
-      : text_(reinterpret_cast<const char*>(bytes.data()), bytes.size()) {}
-
-  size_t Offset() const { return pos_; }
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  bool Has(size_t count) const { return text_.size() - pos_ >= count; }
-  size_t Remaining() const { return text_.size() - pos_; }
-  // Little-endian; callers check Has first, and bytes past the end would read as zero.
-  int32_t Int() {
-    if (!Has(4) || std::endian::native != std::endian::little) {
-      uint32_t value = 0;
-      for (int i = 0; i < 4; ++i) value |= uint32_t(NextByte()) << (8 * i);
-      return int32_t(value);
-    }
-    int32_t value = 0;
-    std::memcpy(&value, text_.data() + pos_, 4);
-    pos_ += 4;
-    return value;
-  }
-  int Byte() { return NextByte(); }
-  // The layer and value of the record that starts here, which must be all there.
-  int LayerAhead() const { return uint8_t(text_[pos_ + 2 * 4]); }
-  int32_t ValueAhead() const {
-    uint8_t bytes[4];
-    std::memcpy(bytes, text_.data() + pos_ + 2 * 4 + 1, 4);
-    return int32_t(uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24);
-  }
-  void Skip(size_t count) { pos_ += count; }
-
-  // A line runs to its line feed; carriage returns in it are dropped when it is
-  // read, as everywhere in the game. A zero byte inside a line, or data that ends
-  // before the line feed, is refused with the reason, and nothing is consumed.
-  std::optional<std::string> LineFault() const {
-    for (size_t i = pos_; i < text_.size(); ++i) {
-      if (text_[i] == 0) return "holds a zero byte at byte offset " + std::to_string(i);
-      if (text_[i] == '\n') return std::nullopt;
-    }
-    return "has no line end before the end of the file";
-  }
-  std::string Line() { return platform::ReadTextLine(text_, pos_); }
-
- private:
-  uint8_t NextByte() { return pos_ < text_.size() ? uint8_t(text_[pos_++]) : 0; }
-
-  std::string_view text_;
-  size_t pos_ = 0;
-};
-
-// Only markers on layer 1 are followed by more bytes.
-bool CarriesPayload(int layer, int32_t value) {
-  return layer == 1 && (value == kRoomMarker || value == kEnemyMarker || value == kMessageMarker);
-}
-
-std::string At(size_t offset) { return "byte offset " + std::to_string(offset); }
-
-std::string RecordAt(size_t index, size_t offset) {
-  return "record " + std::to_string(index + 1) + ", " + At(offset) + ": ";
-}
 
 // File names end up inside "gfx/..." paths, so they may not leave their folder.
 std::optional<std::string> FileNameFault(const std::string& name) {
@@ -87,6 +17,18 @@ std::optional<std::string> FileNameFault(const std::string& name) {
     if (c == '/' || c == '\\') return "holds a path separator";
     if (byte < 32 || byte == 127) return "holds a control character";
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+namespace map_walk {
+
+std::optional<MapWalkResult> SizeFault(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return Fail("the map file is empty");
+  if (bytes.size() > kMaxMapFileBytes)
+    return Fail("the map file is " + std::to_string(bytes.size()) + " bytes, more than the " +
+                std::to_string(kMaxMapFileBytes) + " a map may hold");
   return std::nullopt;
 }
 
@@ -114,170 +56,19 @@ std::optional<std::string> RoomFault(const RoomPayload& room, int x, int y) {
   return std::nullopt;
 }
 
-class Parser {
- public:
-  Parser(const std::vector<uint8_t>& bytes, MapReading reading, const MapRecordVisitor& visit)
-      : in_(bytes), strict_(reading == MapReading::Strict), visit_(visit) {}
+std::string At(size_t offset) { return "byte offset " + std::to_string(offset); }
 
-  // Fills the header fields of `header` and hands each record to the visitor.
-  MapWalkResult Run(MapFile& header) {
-    if (auto fault = in_.LineFault()) return Fail("line 1 (the tile set image name) " + *fault);
-    header.tileSetImage = in_.Line();
-    if (auto fault = TileSetImageFault(header.tileSetImage))
-      return Fail("line 1: the tile set image name \"" + header.tileSetImage + "\" " + *fault);
-    if (!in_.Has(2 * kIntBytes)) return Fail("the two header values are cut short at " + At(in_.Offset()));
-    header.header1 = in_.Int();
-    header.header2 = in_.Int();
-    if (in_.AtEnd()) return Fail("the map holds no cell records (the file ends at " + At(in_.Offset()) + ")");
-    while (!in_.AtEnd()) {
-      // A walk that only checks passes over a record without a payload at once.
-      if (!strict_ && !visit_ && in_.Has(kRecordBytes) && !CarriesPayload(in_.LayerAhead(), in_.ValueAhead())) {
-        in_.Skip(kRecordBytes);
-        ++recordCount_;
-        continue;
-      }
-      if (!ReadRecord()) {
-        MapWalkResult refused = Fail(error_);
-        refused.failedRecord = failedRecord_;
-        return refused;
-      }
-    }
-    if (strict_ && startPoints_ > kMaxStartPoints)
-      return Fail("the map holds " + std::to_string(startPoints_) + " start points, more than " +
-                  std::to_string(kMaxStartPoints));
-    return {};
-  }
+std::string RecordAt(size_t index, size_t offset) {
+  return "record " + std::to_string(index + 1) + ", " + At(offset) + ": ";
+}
 
- private:
-  MapWalkResult Fail(std::string message) {
-    MapWalkResult result;
-    result.error = std::move(message);
-    return result;
-  }
+MapWalkResult Fail(std::string message) {
+  MapWalkResult result;
+  result.error = std::move(message);
+  return result;
+}
 
-  bool Refuse(size_t offset, const std::string& why) {
-    error_ = RecordAt(size_t(recordCount_), offset) + why;
-    failedRecord_ = recordCount_;
-    return false;
-  }
-
-  bool ReadByte(const char* field, int& value) {
-    if (!in_.Has(1)) return Refuse(in_.Offset(), std::string("cut short in its ") + field);
-    value = in_.Byte();
-    return true;
-  }
-
-  bool ReadLine(const std::string& field, std::string& value) {
-    if (auto fault = in_.LineFault()) return Refuse(in_.Offset(), field + " " + *fault);
-    value = in_.Line();
-    return true;
-  }
-
-  // One record is reused for the whole walk: a map holds hundreds of thousands, and
-  // making each afresh, with its payload texts, was most of the time a walk took.
-  // A payload is put back to its defaults once the record that carried it is gone.
-  MapRecord& NextRecord() {
-    if (record_.layer == 1 && IsMarker(record_.value)) {
-      record_.room = RoomPayload();
-      record_.enemyFrame = 0;
-      record_.lines = {};
-    }
-    return record_;
-  }
-
-  bool ReadRecord() {
-    MapRecord& record = NextRecord();
-    const size_t start = in_.Offset();
-    if (!in_.Has(kRecordBytes)) return RefuseCutRecord(start);
-    const int32_t x = in_.Int();
-    const int32_t y = in_.Int();
-    const int layer = in_.Byte();
-    const int32_t value = in_.Int();
-    record.x = x;
-    record.y = y;
-    record.layer = layer;
-    record.value = value;
-    if (!strict_) return (!CarriesPayload(layer, value) || ReadPayload(record)) && Visit(record);
-    if (x < 0 || x >= kMapColumns)
-      return Refuse(start, "x " + std::to_string(x) + " lies outside 0 to " + std::to_string(kMapColumns - 1));
-    if (y < 0 || y >= kMapRows)
-      return Refuse(start + kIntBytes,
-                    "y " + std::to_string(y) + " lies outside 0 to " + std::to_string(kMapRows - 1));
-    size_t layerAt = start + 2 * kIntBytes;
-    size_t valueAt = layerAt + 1;
-    if (layer != 0 && layer != 1) return Refuse(layerAt, "layer " + std::to_string(layer) + " is neither 0 nor 1");
-    if (value < kOnlineStartMarker) return Refuse(valueAt, "unknown marker code " + std::to_string(value));
-    if (layer == 0 && value < kEmptyCell)
-      return Refuse(valueAt, "marker code " + std::to_string(value) + " on layer 0 (markers belong on layer 1)");
-    return ReadPayload(record) && Visit(record);
-  }
-
-  // Names the field in which the file ends.
-  bool RefuseCutRecord(size_t start) {
-    const size_t left = in_.Remaining();
-    if (left < kIntBytes) return Refuse(start, "cut short in its x value");
-    if (left < 2 * kIntBytes) return Refuse(start + kIntBytes, "cut short in its y value");
-    if (left < 2 * kIntBytes + 1) return Refuse(start + 2 * kIntBytes, "cut short in its layer byte");
-    return Refuse(start + 2 * kIntBytes + 1, "cut short in its cell value");
-  }
-
-  bool Visit(const MapRecord& record) {
-    if (visit_) visit_(record);
-    ++recordCount_;
-    return true;
-  }
-
-  // Only layer 1 holds markers, so only there does a value carry a payload.
-  bool ReadPayload(MapRecord& record) {
-    if (record.layer != 1) return true;
-    switch (record.value) {
-      case kRoomMarker: {
-        RoomPayload& room = record.room;
-        size_t payloadAt = in_.Offset();
-        if (!ReadByte("room width", room.width) || !ReadByte("room height", room.height) ||
-            !ReadByte("room reach upwards", room.up) || !ReadByte("room direction", room.direction))
-          return false;
-        if (auto fault = RoomFault(room, record.x, record.y); fault && strict_) return Refuse(payloadAt, *fault);
-        size_t nameAt = in_.Offset();
-        if (!ReadLine("the room background name", room.background)) return false;
-        if (auto fault = FileNameFault(room.background); fault && strict_)
-          return Refuse(nameAt, "the room background name \"" + room.background + "\" " + *fault);
-        return true;
-      }
-      case kEnemyMarker: {
-        size_t frameAt = in_.Offset();
-        if (!ReadByte("enemy frame byte", record.enemyFrame)) return false;
-        if (strict_ && record.enemyFrame >= kEnemyFrameCount)
-          return Refuse(frameAt, "enemy frame " + std::to_string(record.enemyFrame) + " is not below " +
-                                     std::to_string(kEnemyFrameCount));
-        return true;
-      }
-      case kMessageMarker:
-        for (int i = 0; i < kMessageLineCount; ++i) {
-          if (!ReadLine("message line " + std::to_string(i + 1), record.lines[size_t(i)])) return false;
-        }
-        return true;
-      case kStartMarker:
-      case kOnlineStartMarker:
-        ++startPoints_;
-        return true;
-      default:
-        return true;
-    }
-  }
-
-  MapReader in_;
-  MapRecord record_;
-  bool strict_;
-  const MapRecordVisitor& visit_;
-  int recordCount_ = 0;
-  int startPoints_ = 0;
-  std::string error_;
-  int failedRecord_ = -1;
-};
-
-}  // namespace
-
+}  // namespace map_walk
 
 std::string TileSetName(const std::string& tileSetImage) {
   return tileSetImage.size() >= 4 ? tileSetImage.substr(0, tileSetImage.size() - 4) : std::string();
@@ -287,17 +78,8 @@ std::optional<std::string> MapFileNameFault(const std::string& name) { return Fi
 
 MapWalkResult WalkMap(const std::vector<uint8_t>& bytes, MapReading reading, MapFile& header,
                       const MapRecordVisitor& visit) {
-  MapWalkResult refused;
-  if (bytes.empty()) {
-    refused.error = "the map file is empty";
-    return refused;
-  }
-  if (bytes.size() > kMaxMapFileBytes) {
-    refused.error = "the map file is " + std::to_string(bytes.size()) + " bytes, more than the " +
-                    std::to_string(kMaxMapFileBytes) + " a map may hold";
-    return refused;
-  }
-  return Parser(bytes, reading, visit).Run(header);
+  if (!visit) return WalkMapWith(bytes, reading, header, NoRecordVisitor());
+  return WalkMapWith(bytes, reading, header, visit);
 }
 
 MapParseResult ParseMap(const std::vector<uint8_t>& bytes) {

@@ -1,5 +1,6 @@
 #include "client/shell/game.h"
 #include "client/world/map_loading.h"
+#include "client/world/map_walk.h"
 #include "client/world/tile_set_loading.h"
 #include "client/world/world_frame.h"
 #include "platform/stream.h"
@@ -27,13 +28,20 @@ void EmptyWorld(Game& game) {
   camera.OffsetX = camera.OffsetY = 0;
 }
 
+// Hands the walk's records to the writer, plain cells by the short way.
+struct WriterVisitor {
+  MapCellWriter& writer;
+  void operator()(const MapRecord& record) const { writer.Write(record); }
+  void Cell(int32_t x, int32_t y, int layer, int32_t value) const { writer.WriteCell(x, y, layer, value); }
+};
+
 }  // namespace
 
 void LoadMapFromBytes(Game& game, const std::vector<uint8_t>& bytes, const std::string& label) {
   // A first walk over the bytes only checks that the file is whole, so that a broken
   // file costs nothing: the map in play stays.
   MapFile header;
-  const MapWalkResult check = WalkMap(bytes, MapReading::Lenient, header, MapRecordVisitor());
+  const MapWalkResult check = WalkMapWith(bytes, MapReading::Lenient, header, NoRecordVisitor());
   if (!check.Ok()) {
     std::cerr << "Map \"" << label << "\" refused: " << check.error << "; the current map stays\n";
     return;
@@ -42,7 +50,7 @@ void LoadMapFromBytes(Game& game, const std::vector<uint8_t>& bytes, const std::
   EmptyWorld(game);
   LoadTileSet(game.world.tileSet, header.tileSetImage, game.graphics().State().maskColour);
   MapCellWriter writer(game, label);
-  WalkMap(bytes, MapReading::Lenient, header, [&](const MapRecord& record) { writer.Write(record); });
+  WalkMapWith(bytes, MapReading::Lenient, header, WriterVisitor{writer});
   writer.ReportRefusals();
   SpawnLocalPlayer(game);
 }

@@ -74,6 +74,38 @@ TEST(MapChecksum, HashesEveryByteOfTheFileAndGivesZeroWithoutOne) {
   EXPECT_EQ(world::MapChecksum(table, folder / "maps/digits.vxm"), 0xCBF43926u);
   EXPECT_EQ(world::MapChecksum(table, folder / "maps/empty.vxm"), 0u);
   EXPECT_EQ(world::MapChecksum(table, folder / "maps/missing.vxm"), 0u);
+  EXPECT_EQ(world::MapChecksum(table, folder / "maps"), 0u) << "a folder is no map file";
+}
+
+// The file is read a piece at a time; the pieces must join up into the checksum of
+// the whole, whatever the length and wherever a piece ends.
+TEST(MapChecksum, EqualsZlibsCrc32OfFilesLongerThanAPiece) {
+  world::CrcTable table;
+  world::BuildCrcTable(table);
+  test_support::TempFolder folder;
+  std::mt19937 random(5);
+  for (size_t size : {size_t(65535), size_t(65536), size_t(65537), size_t(3 * 65536 + 77), size_t(1 << 21)}) {
+    SCOPED_TRACE(std::to_string(size) + " bytes");
+    std::string bytes(size, '\0');
+    for (char& b : bytes) b = char(random());
+    folder.Write("maps/noise.vxm", bytes);
+    EXPECT_EQ(world::MapChecksum(table, folder / "maps/noise.vxm"),
+              ZlibCrc(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  }
+}
+
+TEST(Crc32, CarriesOnAcrossPiecesOfAnyLength) {
+  world::CrcTable table;
+  world::BuildCrcTable(table);
+  std::mt19937 random(9);
+  std::vector<uint8_t> noise(5000);
+  for (uint8_t& b : noise) b = uint8_t(random());
+  const uint32_t whole = ZlibCrc(noise.data(), noise.size());
+  for (size_t cut : {size_t(0), size_t(1), size_t(15), size_t(63), size_t(64), size_t(65), size_t(1000), noise.size()}) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    const uint32_t first = world::Crc32Continued(table, 0, noise.data(), cut);
+    EXPECT_EQ(world::Crc32Continued(table, first, noise.data() + cut, noise.size() - cut), whole);
+  }
 }
 
 }  // namespace
