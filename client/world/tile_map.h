@@ -12,30 +12,40 @@ namespace world {
 
 class TileMap {
  public:
-  TileMap() : cells_(size_t(kMapColumns) * kMapRows * kMapLayers, kEmptyCell) {}
+  static constexpr size_t kCellCount = size_t(kMapColumns) * kMapRows * kMapLayers;
+
+  // Room for the largest map is set aside at once; only cells up to the last one
+  // written are held, so a small map is cheap to empty and to copy.
+  TileMap() { cells_.reserve(kCellCount); }
 
   static bool InBounds(int x, int y, int layer) {
     return x >= 0 && y >= 0 && layer >= 0 && x < kMapColumns && y < kMapRows && layer < kMapLayers;
   }
-  // Cells outside the map read as empty.
-  int32_t At(int x, int y, int layer) const { return InBounds(x, y, layer) ? cells_[Index(x, y, layer)] : kEmptyCell; }
+  // Cells outside the map, and those past the last one written, read as empty.
+  int32_t At(int x, int y, int layer) const {
+    if (!InBounds(x, y, layer)) return kEmptyCell;
+    const size_t at = Index(x, y, layer);
+    return at < cells_.size() ? cells_[at] : kEmptyCell;
+  }
   // Writes outside the map are ignored.
   void Set(int x, int y, int layer, int32_t value) {
     if (!InBounds(x, y, layer)) return;
     const size_t at = Index(x, y, layer);
+    if (at >= cells_.size()) Reach(at);
     cells_[at] = value;
-    written_ = std::max(written_, at + 1);
   }
-  // Empties the cells written since the last clear; a small map leaves most untouched.
-  void Clear() {
-    std::fill(cells_.begin(), cells_.begin() + std::ptrdiff_t(written_), kEmptyCell);
-    written_ = 0;
-  }
+  // Empties every cell.
+  void Clear() { cells_.clear(); }
 
  private:
   static size_t Index(int x, int y, int layer) { return (size_t(x) * kMapRows + size_t(y)) * kMapLayers + size_t(layer); }
+  // Holds cells up to `at`, empty; growing by doubling keeps a load that writes cell
+  // after cell linear.
+  [[gnu::noinline, gnu::cold]] void Reach(size_t at) {
+    cells_.resize(std::min(kCellCount, std::max({at + 1, cells_.size() * 2, size_t(4096)})), kEmptyCell);
+  }
+
   std::vector<int32_t> cells_;
-  size_t written_ = 0;  // one past the last cell written since the last clear
 };
 
 }  // namespace world
