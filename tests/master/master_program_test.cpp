@@ -18,6 +18,7 @@
 #include "server/master/announce_protocol.h"
 #include "tests/master/running_master.h"
 #include "tests/support/child_program.h"
+#include "tests/support/program_refusals.h"
 
 namespace {
 
@@ -134,23 +135,13 @@ TEST(MasterProgram, HelpAndRefusals) {
   for (const char* option : {"Usage: vuroduv-master", "--address", "--port", "--expiry", "/master/servers.txt"})
     EXPECT_NE(help.Output().find(option), std::string::npos) << option;
 
-  const struct {
-    std::vector<std::string> args;
-    int status;
-    const char* says;
-  } cases[] = {
+  test_support::ExpectRefusals<Program>({
       {{"--bogus"}, 2, "Unknown option \"--bogus\""},
       {{"--port", "70000"}, 2, "--port must be a number"},
       {{"--port"}, 2, "--port needs a value"},
       {{"--expiry", "0"}, 2, "--expiry must be a number of seconds"},
       {{"--address", "no.such.host.invalid"}, 2, "cannot be resolved"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.says);
-    Program program(c.args);
-    EXPECT_EQ(program.Finish(), c.status);
-    EXPECT_NE(program.errors.find(c.says), std::string::npos) << program.errors;
-  }
+  });
 }
 
 TEST(MasterProgram, APortThatIsTakenIsRefused) {

@@ -6,6 +6,7 @@
 
 #include "tests/server/loopback_server.h"
 #include "tests/support/child_program.h"
+#include "tests/support/program_refusals.h"
 
 namespace server_test {
 namespace {
@@ -28,21 +29,11 @@ TEST(Program, HelpListsTheOptionsAndExitsCleanly) {
 }
 
 TEST(Program, RefusesWhatItCannotRunWithAReason) {
-  const struct {
-    std::vector<std::string> args;
-    int status;
-    const char* says;
-  } cases[] = {
+  test_support::ExpectRefusals<Program>({
       {{"--bogus"}, 2, "Unknown option \"--bogus\""},
       {{"--max-players", "99"}, 2, "--max-players"},
       {{"--map", "no-such-map", "--port", "0"}, 1, "maps/no-such-map.vxm\" cannot be read"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.says);
-    Program program(c.args);
-    EXPECT_EQ(program.Finish(), c.status);
-    EXPECT_NE(program.errors.find(c.says), std::string::npos) << program.errors;
-  }
+  });
 }
 
 TEST(Program, ServesAClientAndTellsItTheHostHasGoneOnCtrlC) {
