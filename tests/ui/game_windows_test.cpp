@@ -86,8 +86,11 @@ TEST_F(GameWindows, AScreenshotWithoutTheSnapsFolderIsReportedNotLost) {
   h.Frame();
   EXPECT_FALSE(std::filesystem::exists("snaps"));
   EXPECT_NE(h.game.net.messageLog[0].find("snaps"), std::string::npos) << h.game.net.messageLog[0];
-  // The game goes on.
+  // The game goes on, and a folder made meanwhile takes the next screenshot.
+  std::filesystem::create_directory("snaps");
+  h.input.HitKey(123);
   h.Frame();
+  EXPECT_TRUE(std::filesystem::exists("snaps/snap000.png"));
 }
 
 // The message log.
@@ -275,11 +278,12 @@ class PlayerStatus : public GameWindows {
     Open(ui::kPlayerStatusSlot, "Player Status", 197, 205);
   }
   void Plus(int top) { Click(Win(ui::kPlayerStatusSlot)->x + 177, Win(ui::kPlayerStatusSlot)->y + top + 6); }
-  bool PlusDrawn() {
+  bool Drawn(const std::string& text) {
     RedrawFrame();
     const auto texts = h.graphics.TextsDrawn();
-    return std::find(texts.begin(), texts.end(), "+") != texts.end();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
+  bool PlusDrawn() { return Drawn("+"); }
 };
 
 TEST_F(PlayerStatus, ShowsTheLocalPlayersValues) {
@@ -310,11 +314,13 @@ TEST_F(PlayerStatus, EachPlusSpendsAPointAndTheLastOneClearsTheButtons) {
   EXPECT_FLOAT_EQ(s.progress.bonusEnergy, 0.4f);
   EXPECT_EQ(s.progress.statusPoints, 1);
   EXPECT_EQ(s.levelUpPending, 1);
+  EXPECT_TRUE(Drawn("Level Up!"));
   Plus(89);
   EXPECT_FLOAT_EQ(s.progress.power, 1.01f);
   EXPECT_EQ(s.progress.statusPoints, 0);
   EXPECT_EQ(s.levelUpPending, 0);
   EXPECT_FALSE(PlusDrawn());
+  EXPECT_FALSE(Drawn("Level Up!")) << "the last point clears the button";
   // With the buttons gone a click there buys nothing.
   Plus(57);
   EXPECT_FLOAT_EQ(s.progress.bonusHealth, 0.2f);

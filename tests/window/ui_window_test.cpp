@@ -129,8 +129,8 @@ TEST_F(UiWindow, F12SavesTheScreenInTheSnapsFolder) {
   // The picture is the screen: the status bar, and the Debug window with its frame.
   EXPECT_GT(CountMatching(*saved, 0, 456, 500, 480, IsBlack), 500 * 24 - 200);
   EXPECT_GT(FrameEdgePixels(*saved, Centred(250, 100)), 4 * 90);
-  EXPECT_EQ(CountColour(*saved, 197, 200, 443, 280, kSteelBody) > 1000,
-            CountColour(*seen, 197, 200, 443, 280, kSteelBody) > 1000);
+  EXPECT_GT(CountColour(*saved, 197, 200, 443, 280, kSteelBody), 1000) << "the Debug window's body is in the file";
+  EXPECT_GT(CountColour(*seen, 197, 200, 443, 280, kSteelBody), 1000) << "and on the screen";
   // The next one takes the next number.
   Key(id, "F12");
   Wait(500);
