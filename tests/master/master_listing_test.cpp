@@ -51,7 +51,9 @@ TEST(MasterUrl, NamesAHostAndAPort) {
       {"http://127.0.0.1:0", "the port must be a number from 1 to 65535"},
       {"http://127.0.0.1:65536", "the port must be a number from 1 to 65535"},
       {"http://127.0.0.1:80x", "the port must be a number from 1 to 65535"},
-      {"http://no.such.host.invalid", "cannot be resolved"},
+      // A name the resolver refuses on its own, without asking a name server: tests
+      // send nothing beyond this machine.
+      {"http://no such host", "cannot be resolved"},
   };
   for (const auto& c : bad) {
     SCOPED_TRACE(c.url);

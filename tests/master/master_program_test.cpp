@@ -140,7 +140,8 @@ TEST(MasterProgram, HelpAndRefusals) {
       {{"--port", "70000"}, 2, "--port must be a number"},
       {{"--port"}, 2, "--port needs a value"},
       {{"--expiry", "0"}, 2, "--expiry must be a number of seconds"},
-      {{"--address", "no.such.host.invalid"}, 2, "cannot be resolved"},
+      // A name the resolver refuses without asking a name server off this machine.
+      {{"--address", "no such host"}, 2, "cannot be resolved"},
   });
 }
 
