@@ -77,11 +77,14 @@ TEST_F(WindowTest, ImagesSurviveReopeningTheScreen) {
   EXPECT_EQ(PixelAt(11, 11), Argb(0, 0, 255));
 }
 
-TEST_F(WindowTest, FullScreenLetterboxesThePicture) {
+// The game draws on its own 640 x 480 picture in full screen too; how that picture is
+// fitted to the screen is the picture layout's and the desktop window tests' part.
+TEST_F(WindowTest, FullScreenKeepsTheGamesPictureSize) {
   platform::GraphicsMode mode;
   mode.depth = 16;
   ASSERT_TRUE(Screen().Open(mode));
   EXPECT_EQ(Screen().Width(), 640);
+  EXPECT_EQ(Screen().Height(), 480);
   Screen().State().colour = {255, 0, 0};
   Screen().DrawRect(639, 479, 1, 1);
   EXPECT_EQ(PixelAt(639, 479), Argb(255, 0, 0));

@@ -107,6 +107,9 @@ TEST_P(DesktopWindow, PictureFillsItsPlaceAndClicksLandOnTheGamePixel) {
   client = x->Launch(kClient, folder.Path());
   id = x->FindWindow("Vuroduv", kWindowOpenSeconds).value_or("");
   ASSERT_FALSE(id.empty()) << "no window titled Vuroduv; its errors: " << ReadText(folder.File("client.err"));
+  // Found by its title, in full screen as in a window; its icon is there too.
+  const std::string icon = x->Run("xprop -id " + id + " _NET_WM_ICON");
+  EXPECT_NE(icon.find("Icon (32 x 32)"), std::string::npos) << icon.substr(0, 200);
   if (c.resizeW > 0) {
     // Moved to the corner first so that the whole window is on the screen.
     x->Run("xdotool windowmove --sync " + id + " 0 0 windowsize --sync " + id + " " + std::to_string(c.resizeW) + " " +
