@@ -45,6 +45,25 @@ TEST_F(Leave, AcknowledgedLeaveEndsAtOnce) {
   EXPECT_EQ(LogLines(), (std::vector<std::string>{LogLines()[0], "Received ACK for SendID: 40", "You have disconnected"}));
 }
 
+TEST_F(Leave, WaitingFramesShowTheStatusWordAndKeepPresenting) {
+  std::vector<std::string> words;
+  int waits = 0;
+  const auto serve = h.ticks.onDelay;
+  h.ticks.onDelay = [&] {
+    ++waits;
+    for (const auto& t : h.graphics.texts)
+      if (t.x == 5 && t.y == 5) words.push_back(t.text);
+    h.graphics.ForgetDrawing();
+    if (serve) serve();
+  };
+  const int flipsBefore = h.graphics.flips;
+  net::Leave(h.game);
+  ASSERT_GT(waits, 1);
+  EXPECT_EQ(words, std::vector<std::string>(words.size(), "Disconnecting..."));
+  EXPECT_GE(words.size(), size_t(waits - 1)) << "a frame of the wait went without the word";
+  EXPECT_GE(h.graphics.flips - flipsBefore, 2);
+}
+
 TEST_F(Leave, AckForAnotherSendIdDoesNotEndTheWait) {
   answer = [this](const net_test::Sent& s) {
     if (s.header.type == wire::kLeave) server.Send(wire::Ack{NextServerId(), 39});
