@@ -73,12 +73,19 @@ int CountDiffering(const platform::Pixmap& a, const platform::Pixmap& b, int x0,
   return n;
 }
 
-// The rightmost column of the field with Ann's red in it, or -1.
-int RightmostRed(const platform::Pixmap& shot) {
+// Bo's suit: a bright violet that neither the evening sky nor Ann's red comes near.
+bool IsViolet(uint32_t p) {
+  const int r = platform::RedOf(p), g = platform::GreenOf(p), b = platform::BlueOf(p);
+  return b > 150 && r > 100 && g < 90 && b > r;
+}
+
+// The rightmost column of the field with the player's colour in it, or -1.
+int Rightmost(const platform::Pixmap& shot, bool (*colour)(uint32_t)) {
   for (int x = 639; x >= 0; --x)
-    if (CountMatching(shot, x, kFieldTop, x + 1, kFieldBottom, IsRed) > 2) return x;
+    if (CountMatching(shot, x, kFieldTop, x + 1, kFieldBottom, colour) > 2) return x;
   return -1;
 }
+int RightmostRed(const platform::Pixmap& shot) { return Rightmost(shot, IsRed); }
 
 // The crate image's brown.
 bool IsCrate(uint32_t p) {
@@ -229,6 +236,21 @@ TEST_F(OnlinePlay, TwoPlayersSeeEachOtherWalkTalkShootAndLeave) {
   const int annRight = RightmostRed(*boWalked);
   EXPECT_GT(annRight, startX + 60) << "Bo did not see Ann walk";
   EXPECT_NEAR(annRight, RightmostRed(*annWalked), kCell) << "Ann is elsewhere at her own client";
+
+  // Bo walks back to the wall behind him: Ann sees him go. He stays left of
+  // everything the rest of the test looks at.
+  const int boStartRight = Rightmost(*annWalked, IsViolet);
+  ASSERT_GT(boStartRight, 0) << "Ann does not see Bo";
+  bo.x.Run("xdotool windowfocus --sync " + bo.id + " keydown --window " + bo.id + " Left sleep 0.5 keyup --window " +
+           bo.id + " Left");
+  Wait(1500);
+  auto boWalkedBack = bo.Shot("two-bo-walked-back.png");
+  auto annSeesBo = ann.Shot("two-ann-sees-bo-walked.png");
+  ASSERT_TRUE(boWalkedBack && annSeesBo);
+  const int boRight = Rightmost(*annSeesBo, IsViolet);
+  EXPECT_GT(boRight, 0) << "Bo is gone at Ann's";
+  EXPECT_LT(boRight, boStartRight - 20) << "Ann did not see Bo walk";
+  EXPECT_NEAR(boRight, Rightmost(*boWalkedBack, IsViolet), kCell) << "Bo is elsewhere at his own client";
 
   // Ann says hello: a bubble over her at Bo's, and the line in Bo's message log.
   // The chat line is drawn while the pointer is over the field.
