@@ -5,7 +5,6 @@
 // from an address of its own (127.0.x.y), as the master lists only the address an
 // announcement came from.
 
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -30,14 +29,6 @@ constexpr uint32_t kMasterAddress = 0x7F000001;
 
 // The n-th game server's own loopback address, from 127.0.1.1 on.
 uint32_t GameServerAddress(int n) { return 0x7F000000u | uint32_t((1 + n / 250) << 8) | uint32_t(1 + n % 250); }
-
-sockaddr_in At(uint32_t address, int port) {
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_addr.s_addr = htonl(address);
-  to.sin_port = htons(uint16_t(port));
-  return to;
-}
 
 // The master running in a thread until the bench is done with it.
 class RunningMaster {
@@ -68,7 +59,10 @@ class RunningMaster {
 // A game server's announcement socket, bound to its own address.
 class Announcer {
  public:
-  Announcer(int n, int masterPort) : fd_(platform::BindSocket(SOCK_DGRAM, GameServerAddress(n), 0, platform::Blocking::Yes)), master_(At(kMasterAddress, masterPort)), name_("Server " + std::to_string(n)) {
+  Announcer(int n, int masterPort)
+      : fd_(platform::BindSocket(SOCK_DGRAM, GameServerAddress(n), 0, platform::Blocking::Yes)),
+        master_(platform::SocketAddress(kMasterAddress, masterPort)),
+        name_("Server " + std::to_string(n)) {
     if (fd_ < 0) throw std::runtime_error("cannot bind a game server's address");
     timeval wait{2, 0};
     setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
@@ -107,7 +101,7 @@ class Announcer {
 // One list request on a fresh connection, read to its end; the bytes of the answer.
 size_t FetchList(int port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  const sockaddr_in to = At(kMasterAddress, port);
+  const sockaddr_in to = platform::SocketAddress(kMasterAddress, port);
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
     ::close(fd);
     return 0;

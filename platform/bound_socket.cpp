@@ -14,15 +14,20 @@ int BindSocket(int type, uint32_t address, int port, Blocking blocking) {
     const int yes = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   }
-  sockaddr_in local{};
-  local.sin_family = AF_INET;
-  local.sin_addr.s_addr = htonl(address);
-  local.sin_port = htons(uint16_t(port));
+  const sockaddr_in local = SocketAddress(address, port);
   if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
     ::close(fd);
     return -1;
   }
   return fd;
+}
+
+sockaddr_in SocketAddress(uint32_t address, int port) {
+  sockaddr_in socketAddress{};
+  socketAddress.sin_family = AF_INET;
+  socketAddress.sin_addr.s_addr = htonl(address);
+  socketAddress.sin_port = htons(uint16_t(port));
+  return socketAddress;
 }
 
 int LocalPort(int fd) {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <string_view>
 
+#include "platform/bound_socket.h"
 #include "platform/text.h"
 #include "platform/udp.h"
 
@@ -85,10 +86,7 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
 }
 
 bool Connect(int fd, uint32_t address, int port, Clock::time_point deadline) {
-  sockaddr_in server{};
-  server.sin_family = AF_INET;
-  server.sin_addr.s_addr = htonl(address);
-  server.sin_port = htons(uint16_t(port));
+  const sockaddr_in server = SocketAddress(address, port);
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0) return true;
   if (errno != EINPROGRESS) return false;
   if (!WaitFor(fd, POLLOUT, deadline)) return false;

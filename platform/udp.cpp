@@ -75,10 +75,7 @@ bool UdpStream::WaitForDatagram(int milliseconds) {
 bool UdpStream::Send(uint32_t address, int port) {
   bool sent = false;
   if (fd_ >= 0 && ValidPort(port)) {
-    sockaddr_in target{};
-    target.sin_family = AF_INET;
-    target.sin_addr.s_addr = htonl(address);
-    target.sin_port = htons(uint16_t(port));
+    const sockaddr_in target = SocketAddress(address, port);
     const std::vector<uint8_t>& bytes = out_.Bytes();
     ssize_t wrote;
     do {

@@ -14,6 +14,7 @@
 #include <regex>
 #include <thread>
 
+#include "platform/bound_socket.h"
 #include "platform/http.h"
 #include "server/master/announce_protocol.h"
 #include "tests/master/running_master.h"
@@ -31,14 +32,6 @@ constexpr uint32_t kMasterAddress = 0x7F000001;
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-sockaddr_in Loopback(uint32_t address, int port) {
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(address);
-  a.sin_port = htons(uint16_t(port));
-  return a;
-}
-
 class Program : public test_support::ChildProgram {
  public:
   explicit Program(const std::vector<std::string>& args) : ChildProgram(".", VURODUV_MASTER_PROGRAM, args) {}
@@ -49,7 +42,7 @@ class Announcer {
  public:
   Announcer(uint32_t address, int masterPort) : masterPort_(masterPort) {
     fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in local = Loopback(address, 0);
+    const sockaddr_in local = platform::SocketAddress(address, 0);
     bound_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
   }
   ~Announcer() {
@@ -57,7 +50,7 @@ class Announcer {
   }
   bool Ready() const { return bound_; }
   void SendText(const std::string& text) {
-    const sockaddr_in to = Loopback(kMasterAddress, masterPort_);
+    const sockaddr_in to = platform::SocketAddress(kMasterAddress, masterPort_);
     ::sendto(fd_, text.data(), text.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
   }
   void Send(const AnnounceMessage& message) { SendText(master::Format(message)); }
@@ -91,7 +84,7 @@ class RawConnection {
  public:
   explicit RawConnection(int port) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in to = Loopback(kMasterAddress, port);
+    const sockaddr_in to = platform::SocketAddress(kMasterAddress, port);
     connected_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0;
   }
   ~RawConnection() {

@@ -17,10 +17,7 @@ namespace {
 constexpr int kBindAttempts = 50;
 
 void SendTo(int fd, const std::vector<uint8_t>& bytes, int port) {
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_addr.s_addr = htonl(QueryPeers::Address(0));
-  to.sin_port = htons(uint16_t(port));
+  const sockaddr_in to = platform::SocketAddress(QueryPeers::Address(0), port);
   ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
 }
 
