@@ -15,6 +15,7 @@
 
 #include "platform/bound_socket.h"
 #include "platform/text.h"
+#include "platform/unique_fd.h"
 #include "platform/udp.h"
 
 namespace platform {
@@ -56,20 +57,6 @@ std::optional<HttpTarget> ParseAddress(const std::string& address) {
   }
   return target;
 }
-
-class Socket {
- public:
-  explicit Socket(int fd) : fd_(fd) {}
-  ~Socket() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Socket(const Socket&) = delete;
-  Socket& operator=(const Socket&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 using Clock = std::chrono::steady_clock;
 
@@ -273,13 +260,13 @@ std::optional<HttpAnswer> HttpGet(const std::string& address, int timeoutMillise
   if (ip == 0) return std::nullopt;
   if (timeoutMilliseconds < 1) timeoutMilliseconds = 1;
 
-  Socket socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  if (socket.fd() < 0) return std::nullopt;
+  const UniqueFd socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  if (socket.get() < 0) return std::nullopt;
   auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
-  if (!Connect(socket.fd(), ip, target->port, deadline)) return std::nullopt;
+  if (!Connect(socket.get(), ip, target->port, deadline)) return std::nullopt;
   std::string request = "GET " + target->path + " HTTP/1.0\r\n" + "Host: " + target->host + "\r\n" + "\r\n";
-  if (!SendAll(socket.fd(), request, deadline)) return std::nullopt;
-  return ReceiveAnswer(socket.fd(), timeoutMilliseconds);
+  if (!SendAll(socket.get(), request, deadline)) return std::nullopt;
+  return ReceiveAnswer(socket.get(), timeoutMilliseconds);
 }
 
 }  // namespace platform

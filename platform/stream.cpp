@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/unique_fd.h"
+
 namespace platform {
 
 namespace {
@@ -34,20 +36,6 @@ struct FileCloser {
   }
 };
 using FileHandle = std::unique_ptr<FILE, FileCloser>;
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 bool WriteAllTo(FILE* file, const std::vector<uint8_t>& bytes) {
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
@@ -98,7 +86,7 @@ void ByteWriter::WriteBytes(const std::vector<uint8_t>& bytes) {
 }
 
 std::optional<ByteReader> ReadFile(const std::string& path) {
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   const int fd = file.get();
   if (fd < 0) return std::nullopt;
   // A folder opens too on Linux, and fails only on the first read.
@@ -121,7 +109,7 @@ std::optional<ByteReader> ReadFile(const std::string& path) {
 }
 
 bool ReadFileInPieces(const std::string& path, const std::function<void(const uint8_t* bytes, size_t size)>& take) {
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) return false;
   // A small piece, used again and again, stays in the processor's cache.
   std::vector<uint8_t> piece(size_t(64) * 1024);
