@@ -137,6 +137,11 @@ struct Seat {
 
   std::string NetLog() const { return ReadText(folder.File("net.log")); }
   std::optional<platform::Pixmap> Shot(const std::string& name) const { return x.Screenshot(id, ShotPath(name)); }
+  // Holds a key down in the focused window for `seconds`, as a player walks.
+  void Hold(const std::string& key, const std::string& seconds) const {
+    x.Run("xdotool windowfocus --sync " + id + " keydown --window " + id + " " + key + " sleep " + seconds +
+          " keyup --window " + id + " " + key);
+  }
 
   // Waits up to `seconds` for a line in "net.log".
   bool Logs(const std::string& line, int seconds) const {
@@ -223,8 +228,7 @@ TEST_F(OnlinePlay, TwoPlayersSeeEachOtherWalkTalkShootAndLeave) {
   // Ann walks to the right: Bo sees her go.
   auto boBefore = bo.Shot("two-bo-start.png");
   ASSERT_TRUE(boBefore);
-  ann.x.Run("xdotool windowfocus --sync " + ann.id + " keydown --window " + ann.id + " Right sleep 1.5 keyup --window " +
-            ann.id + " Right");
+  ann.Hold("Right", "1.5");
   Wait(1500);
   auto annWalked = ann.Shot("two-ann-walked.png");
   auto boWalked = bo.Shot("two-bo-sees-ann-walked.png");
@@ -241,8 +245,7 @@ TEST_F(OnlinePlay, TwoPlayersSeeEachOtherWalkTalkShootAndLeave) {
   // everything the rest of the test looks at.
   const int boStartRight = Rightmost(*annWalked, IsViolet);
   ASSERT_GT(boStartRight, 0) << "Ann does not see Bo";
-  bo.x.Run("xdotool windowfocus --sync " + bo.id + " keydown --window " + bo.id + " Left sleep 0.5 keyup --window " +
-           bo.id + " Left");
+  bo.Hold("Left", "0.5");
   Wait(1500);
   auto boWalkedBack = bo.Shot("two-bo-walked-back.png");
   auto annSeesBo = ann.Shot("two-ann-sees-bo-walked.png");
