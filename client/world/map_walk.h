@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -71,7 +72,7 @@ class MapReader {
     return value;
   }
   int Byte() { return NextByte(); }
-  // The layer and value of the record that starts here, which must be all there.
+  // The fields of the record that starts here, which must be all there.
   int32_t XAhead() const { return IntAt(pos_); }
   int32_t YAhead() const { return IntAt(pos_ + 4); }
   int LayerAhead() const { return uint8_t(text_[pos_ + 2 * 4]); }
@@ -120,11 +121,15 @@ class Parser {
     if (in_.AtEnd()) return Fail("the map holds no cell records (the file ends at " + At(in_.Offset()) + ")");
     while (!in_.AtEnd()) {
       if constexpr (kTakesCells) {
-        if (!strict_ && in_.Has(kRecordBytes) && !CarriesPayload(in_.LayerAhead(), in_.ValueAhead())) {
-          visit_.Cell(in_.XAhead(), in_.YAhead(), in_.LayerAhead(), in_.ValueAhead());
-          in_.Skip(kRecordBytes);
-          ++recordCount_;
-          continue;
+        if (!strict_ && in_.Has(kRecordBytes)) {
+          const int layer = in_.LayerAhead();
+          const int32_t value = in_.ValueAhead();
+          if (!CarriesPayload(layer, value)) {
+            visit_.Cell(in_.XAhead(), in_.YAhead(), layer, value);
+            in_.Skip(kRecordBytes);
+            ++recordCount_;
+            continue;
+          }
         }
       }
       if (!ReadRecord()) {
